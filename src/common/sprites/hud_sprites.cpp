@@ -1,0 +1,18 @@
+// The banners, the life-bar frame and the touch panel, for the fight's 320 x 180 GUI layer.
+#include "common/sprites/sections.h"
+
+namespace skyclash {
+
+void addHudSprites(SpriteList& sprites) {
+    constexpr const char* atlas = "hud";
+    for (const char* banner : {"sWin", "sLose", "sRound1", "sRound2", "sRound3"}) {
+        sprites.push_back({banner, atlas, 1, Box::centred(560, 160)});  // Drawn at 0.4 scale.
+    }
+    sprites.push_back({"sLifeBar1", atlas, 1, {-2, -18, 196, 34}});  // Drawn at 0.72 scale.
+    sprites.push_back({"sTouchPanel", atlas, 1, {0, 0, 320, 180}});
+    for (const char* icon : {"sSpecial1Icon", "sSpecial2Icon", "sTransformIcon"}) {
+        sprites.push_back({icon, atlas, 1, Box::centred(32, 32)});  // Drawn on the centre of its key.
+    }
+}
+
+}  // namespace skyclash
