@@ -1,0 +1,22 @@
+// Contact sheets: many frames side by side, for judging the art.
+#pragma once
+
+#include <span>
+
+#include "art/baker/painting.h"
+#include "art/paint/color.h"
+
+namespace skyclash::art {
+
+struct SheetOptions {
+    Color ground;
+    double zoom = 2;       ///< Sheet pixels a world pixel.
+    int width = 1800;      ///< Rows wrap here.
+    int every = 1;         ///< Show only every so many frames.
+    bool stacked = false;  ///< Draw the sprites over one another, as a body and its layers are.
+    bool origins = false;  ///< Mark each frame's origin and collision shape.
+};
+
+Image contactSheet(std::span<const Painting> paintings, const SheetOptions& options);
+
+}  // namespace skyclash::art
