@@ -1,0 +1,19 @@
+// How the game plays its sounds.
+#include "common/game.h"
+
+namespace skyclash {
+
+Game::Game(const Ports& outside, Settings chosen, RoomBuilder builder)
+    : World(outside, chosen.frameRate), settings(std::move(chosen)), builder_(builder) {}
+
+void Game::play(Sound sound, int priority) const {
+    if (global.volume) playAlways(sound, priority);
+}
+
+void Game::playAlways(Sound sound, int priority) const {
+    constexpr int announcerPriority = 10;
+    ports.audio.play(sound, sound.kind == Sound::Kind::Announcer ? announcerPriority : priority,
+                     sound.kind == Sound::Kind::Music ? Audio::Repeat::Loop : Audio::Repeat::Once);
+}
+
+}  // namespace skyclash

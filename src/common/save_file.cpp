@@ -1,0 +1,100 @@
+// The fifteen keys of the save file, and who writes which.
+#include "common/save_file.h"
+
+#include <algorithm>
+#include <array>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+namespace skyclash {
+namespace {
+
+struct Field {
+    std::string_view key;
+    std::variant<int Progress::*, double Progress::*> member;
+    double whenMissing = 0;
+};
+
+constexpr std::array<Field, 15> fields{{
+    {"Hair", &Progress::hairNumber},
+    {"Ropa", &Progress::ropaNumber},
+    {"Special1", &Progress::special1},
+    {"Special2", &Progress::special2},
+    {"maxPowerLevel", &Progress::maxPL},
+    {"basePowerLevel", &Progress::basePL},
+    {"maxHP", &Progress::maxHP},
+    {"Transformations", &Progress::formMax},
+    {"Stages", &Progress::stageUnlocked},
+    {"SpecialUnlocked", &Progress::special1Unlocked},
+    {"Specia2Unlocked", &Progress::special2Unlocked},
+    {"HairUnlocked", &Progress::hairUnlocked, 2},
+    {"RopaUnlocked", &Progress::ropaUnlocked, 1},
+    {"Saga", &Progress::saga},
+    {"Enemie", &Progress::enemieUnlocked},
+}};
+
+// Far beyond anything earned in play, yet small enough that no count or product overflows.
+constexpr double largestValue = 1e9;
+
+void assign(Progress& progress, const Field& field, double value) {
+    std::visit(
+        [&](auto member) {
+            using Number = std::remove_reference_t<decltype(progress.*member)>;
+            progress.*member = static_cast<Number>(std::clamp(value, -largestValue, largestValue));
+        },
+        field.member);
+}
+
+void writeWhere(Storage& storage, const Progress& progress, auto wanted) {
+    std::vector<Storage::Entry> entries;
+    for (const Field& field : fields) {
+        if (!wanted(field)) continue;
+        const auto valueOf = [&progress](auto member) { return static_cast<double>(progress.*member); };
+        entries.push_back({field.key, std::visit(valueOf, field.member)});
+    }
+    storage.write(SaveFile::name, SaveFile::section, entries);
+}
+
+}  // namespace
+
+void SaveFile::loadOrCreate() {
+    progress_ = Progress{};
+    const auto numbers = storage_.read(name, section);
+    if (!numbers) {
+        writeAll();
+        return;
+    }
+    for (const Field& field : fields) {
+        const auto found = numbers->find(field.key);
+        assign(progress_, field, found == numbers->end() ? field.whenMissing : found->second);
+    }
+    // A special outside its table has no wind-up, and a style outside its table no picture.
+    for (const Choice& choice : {hairChoice, clothesChoice, special1Choice, special2Choice}) {
+        progress_.*choice.value = std::clamp(progress_.*choice.value, 0, choice.last);
+    }
+}
+
+void SaveFile::writeAll() {
+    writeWhere(storage_, progress_, [](const Field& /*field*/) { return true; });
+}
+
+void SaveFile::writeStats() {
+    // A new file of three keys would lose every level and unlock at the next start.
+    const bool whole = !storage_.exists(name);
+    writeWhere(storage_, progress_, [whole](const Field& field) {
+        const bool isStat = std::holds_alternative<double Progress::*>(field.member);
+        return whole || isStat;
+    });
+}
+
+void SaveFile::step(const Choice& choice, int by) {
+    const int value = progress_.*choice.value + by;
+    if (value < 0 || value > choice.last) return;
+    progress_.*choice.value = value;
+    if (!storage_.exists(name)) return;
+    const decltype(Field::member) changed = choice.value;
+    writeWhere(storage_, progress_, [&changed](const Field& field) { return field.member == changed; });
+}
+
+}  // namespace skyclash

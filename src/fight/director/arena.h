@@ -1,0 +1,31 @@
+// The arena: the fight room's measures, and what stands in it before the fighters arrive.
+#pragma once
+
+#include "common/game.h"
+
+namespace skyclash {
+
+inline constexpr ObjectType objPared{"objPared"};
+
+inline constexpr Vec2 fightRoomSize{1800, 880};
+/// Between the walls, the ceiling and the floor. The fight view is as wide, so nobody leaves the screen.
+inline constexpr Box arenaInterior{540, 450, 1260, 770};
+inline constexpr Vec2 player1Start{700, 679};
+inline constexpr Vec2 player2Start{1100, 679};
+
+struct FightOutcome {
+    bool player1Won = false;
+    bool player2Won = false;  ///< Both can be set, when a late hit fells the winner. That is a loss.
+};
+
+/// Runs five seconds after a knock-out, and must lead out of the room or restart it.
+using FightEnding = void (*)(Game& game, FightOutcome outcome);
+
+/// Gives the room its size, its first view and a GUI layer of that view's size, and places the walls.
+void buildArena(Game& game);
+
+/// Places the director `objCamara` and the touch controls, and starts the virtual stick.
+/// The director must be there before the fighters, so that it updates first.
+void placeDirector(Game& game, FightEnding ending);
+
+}  // namespace skyclash
