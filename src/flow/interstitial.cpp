@@ -1,0 +1,33 @@
+// Asks the ads extension for an interstitial and waits for its answer.
+#include "flow/interstitial.h"
+
+namespace skyclash {
+namespace {
+
+class InterstitialLoader final : public GameObject {
+public:
+    explicit InterstitialLoader(Game& owner) : GameObject(owner, obj_inter) {
+        outlivesRoom = true;
+        global.interID = game.settings.adUnit;
+        game.ports.ads.initialise(global.interID);
+        game.ports.ads.loadInterstitial();
+        global.interCargado = true;
+    }
+
+    void onAsyncEvent(const AsyncEvent& event) override {
+        game.ports.log.write("Social async event...");
+        const auto kind = event.find("type");
+        if (kind == event.end() || kind->second != Ads::loadAnswer) return;
+        // Loaded or not, there is nothing more to wait for.
+        global.interCargado = false;
+        destroy();
+    }
+};
+
+}  // namespace
+
+void requestInterstitial(Game& game) {
+    game.create<InterstitialLoader>();
+}
+
+}  // namespace skyclash

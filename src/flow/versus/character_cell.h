@@ -1,0 +1,37 @@
+// The select screen's row of eight characters.
+#pragma once
+
+#include "common/game.h"
+
+namespace skyclash {
+
+inline constexpr ObjectType objCharacters{"objCharacters"};
+
+class CharacterCell final : public GameObject {
+public:
+    struct Row {
+        std::string_view pictures;  ///< What the names of its tile and portraits begin with.
+        std::string_view name;
+        FighterNumber Character1;  ///< On player one's side.
+        FighterNumber Character2;  ///< As the opponent.
+        int unlocked = 0;          ///< How many story bosses must have been beaten.
+    };
+
+    CharacterCell(Game& owner, const Row& character, Vec2 at);
+
+    void draw(Canvas& canvas) const override;
+    void listAtlases(AtlasSet& atlases) const override;
+
+    /// The pick rule, the same for both sides.
+    bool mayBePicked() const { return row.unlocked == 0 || row.unlocked <= global.enemieUnlocked; }
+
+    const Row& row;
+    Sprite spriteFace;  ///< The large portrait.
+};
+
+void placeCharacterCells(Game& game);
+
+/// The cell nearest to a point, however far off that is.
+const CharacterCell& nearestCell(const Room& room, Vec2 point);
+
+}  // namespace skyclash

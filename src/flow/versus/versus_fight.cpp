@@ -1,0 +1,34 @@
+// A versus match: one fight between the two picks, on equal terms and for no reward.
+#include "flow/fight_room.h"
+#include "flow/ui/menu_room.h"
+#include "flow/versus/versus.h"
+
+namespace skyclash {
+namespace {
+
+constexpr double versusLife = 100;
+constexpr double versusPower = 100;
+
+void spawnFighters(Game& /*game*/) {
+}
+
+void endFight(Game& game, FightOutcome /*outcome*/) {
+    closeFight(game);
+    game.ports.ads.showInterstitial();
+    game.goTo(RoomId::Character_Select_LocalVS);
+}
+
+}  // namespace
+
+void startVersus(Game& game) {
+    game.reseed();
+    chooseRandomArena(game, RoomId::Fight_LocalVS);
+    chooseRandomMusic(game);
+    clickThroughTo(game, RoomId::Character_Select_LocalVS);
+}
+
+void buildVersusFight(Game& game) {
+    setUpFight(game, spawnFighters, endFight);
+}
+
+}  // namespace skyclash
