@@ -14,7 +14,7 @@ void addAll(SpriteList& sprites, std::initializer_list<const char*> names, int f
 void addBullets(SpriteList& sprites) {
     // Two bullets close in at 60 pixels a frame; at this length they cannot pass each other.
     // Numbers 2 and 4 fly toward negative x.
-    addAll(sprites, {"sBullet1", "sBullet2", "sBullet3", "sBullet4"}, 3, Box::centred(72, 32),
+    addAll(sprites, {"sBullet1", "sBullet2", "sBullet3", "sBullet4"}, 3, Box::centred(84, 32),
            Mask::box(Box::centred(34, 12)));
 }
 
@@ -23,11 +23,11 @@ void addBeams(SpriteList& sprites) {
     addAll(sprites,
            {"Basewavo4", "BasePunch4", "BasePunch5", "Zelbrin4", "Zelbrin5", "Redwavo4", "Redwavo5", "wavo4",
             "wavo5", "Corvash4", "Corvash5", "Lumbrant4", "Lumbrant5", "LumbrantHead"},
-           4, Box::centred(104, 80), Mask::circle(12));
+           4, Box::centred(116, 84), Mask::circle(12));
     addAll(
         sprites,
         {"Basewavo8", "BasePunch8", "Zelbrin8", "Redwavo8", "wavo8", "Corvash8", "Lumbrant8", "LumbrantBody"},
-        4, Box::centred(80, 80), Mask::circle(10));
+        4, {-36, -40, 46, 40}, Mask::circle(10));
     // 0.35 of this width a frame keeps up with a head that flies 10 pixels a frame.
     addAll(sprites,
            {"BasewavoTrail", "BasePunchTrail", "ZelbrinTrail", "RedwavoTrail", "wavoTrail", "wavoTrail2",
@@ -46,8 +46,8 @@ void addAuras(SpriteList& sprites) {
     addAll(
         sprites,
         {"sAura", "sAuraBurst", "sAuraBurst2", "sAuraGod", "sOverrideAura", "sOverride2Aura", "sOverrideGod"},
-        12, {-56, -92, 56, 44});
-    addAll(sprites, {"sGodTransform"}, 20, Box::centred(200, 200));
+        12, {-64, -100, 64, 44});
+    addAll(sprites, {"sGodTransform"}, 20, Box::centred(220, 200));
     addAll(sprites, {"Fighter1Form0Transform"}, 14, Box::centred(112, 112));
     addAll(sprites, {"sDust"}, 12, {-140, -30, 150, 56});  // Drawn at half scale, 15 pixels above the feet.
 }

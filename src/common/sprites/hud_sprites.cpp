@@ -5,10 +5,12 @@ namespace skyclash {
 
 void addHudSprites(SpriteList& sprites) {
     constexpr const char* atlas = "hud";
+    // Banners are drawn at 0.4 scale on the middle of the screen. The fighters stand there, so they hang
+    // above it.
     for (const char* banner : {"sWin", "sLose", "sRound1", "sRound2", "sRound3"}) {
-        sprites.push_back({banner, atlas, 1, Box::centred(560, 160)});  // Drawn at 0.4 scale.
+        sprites.push_back({banner, atlas, 1, Box::centred(560, 160).moved({0, -88})});
     }
-    sprites.push_back({"sLifeBar1", atlas, 1, {-2, -18, 196, 34}});  // Drawn at 0.72 scale.
+    sprites.push_back({"sLifeBar1", atlas, 1, {-4, -20, 196, 34}});  // Drawn at 0.72 scale.
     sprites.push_back({"sTouchPanel", atlas, 1, {0, 0, 320, 180}});
     for (const char* icon : {"sSpecial1Icon", "sSpecial2Icon", "sTransformIcon"}) {
         sprites.push_back({icon, atlas, 1, Box::centred(32, 32)});  // Drawn on the centre of its key.

@@ -1,0 +1,15 @@
+// The three families of pictures on the fight's GUI layer.
+#pragma once
+
+#include "art/gallery.h"
+
+namespace skyclash::art::hud {
+
+/// The layer is 320 pixels wide, and this keeps it sharp up to a window of 1920.
+inline constexpr double density = 6;
+
+void addBannerArt(Gallery& gallery);
+void addLifeBarArt(Gallery& gallery);
+void addTouchPanelArt(Gallery& gallery);
+
+}  // namespace skyclash::art::hud

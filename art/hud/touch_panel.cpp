@@ -1,0 +1,116 @@
+// The on-screen keys. They double as the list of controls, so each shows its letter and what it does.
+// The game draws them at half alpha: only white on near-black survives that on every arena.
+#include <array>
+
+#include "art/hud/hud.h"
+#include "art/paint/paint.h"
+
+namespace skyclash::art::hud {
+namespace {
+
+constexpr Color night = rgb(0x0c0820);
+constexpr Color dimmed = rgb(0xb4b0cc);
+constexpr double buttonRadius = 10.5;
+
+struct Button {
+    const char* letter;
+    const char* action;
+    Vec2 centre;
+    Color accent;
+    const char* icon = nullptr;  ///< The sprite that lights the button while its move is available.
+};
+
+// clang-format off
+constexpr std::array moveButtons{
+    Button{"Z", "SPECIAL", { 97.8, 159.8}, rgb(0x10e0f0), "sSpecial1Icon"},
+    Button{"X", "SUPER",   {127.8, 159.8}, rgb(0xff48c8), "sSpecial2Icon"},
+    Button{"H", "FORM",    {157.8, 159.8}, rgb(0x20f080), "sTransformIcon"},
+};
+constexpr std::array actionButtons{
+    Button{"Y", "CHARGE",  {239.8, 139.8}, rgb(0x70ffb0)},
+    Button{"R", "ATTACK",  {299.8, 139.8}, rgb(0xff7870)},
+    Button{"F", "BLAST",   {270.8, 119.8}, rgb(0xffe060)},
+    Button{"T", "BLOCK",   {270.8, 159.8}, rgb(0x78c8ff)},
+};
+// clang-format on
+
+void paintLabel(cairo_t* cr, const Button& button, Color color) {
+    lettering(cr, button.letter, {0, -2.4}, {.face = Typeface::SpartanBold, .size = 11});
+    lettering(cr, button.action, {0, 4.3}, {.face = Typeface::PlayBold, .size = 3.7});
+    fillOutlined(cr, color, 0.35, night);
+}
+
+void paintButton(cairo_t* cr, const Button& button) {
+    const bool unlit = button.icon != nullptr;
+    const Saved saved(cr, button.centre);
+    circle(cr, {}, buttonRadius + 0.5);
+    fill(cr, faded(night, unlit ? 0.7 : 0.9));
+    circle(cr, {}, buttonRadius - 0.4);
+    stroke(cr, unlit ? faded(dimmed, 0.7) : button.accent, unlit ? 0.4 : 0.8);
+    paintLabel(cr, button, unlit ? dimmed : white);
+}
+
+void paintLitButton(cairo_t* cr, const Button& button) {
+    haloed(cr, 4, button.accent, [&] {
+        circle(cr, {}, buttonRadius + 0.8);
+        fill(cr, Brush::radial({}, buttonRadius, {{0.2, shadowOf(button.accent, 0.3)}, {1, button.accent}}));
+    });
+    circle(cr, {}, buttonRadius);
+    stroke(cr, white, 1);
+    paintLabel(cr, button, white);
+}
+
+/// Four petals around the virtual stick, each pointing the way that it flies.
+void paintDirections(cairo_t* cr) {
+    constexpr Vec2 stick{39, 152};
+    constexpr std::array letters{"D", "W", "A", "S"};
+    double degrees = 0;
+    for (const char* letter : letters) {
+        {
+            const Saved saved(cr, stick, degrees);
+            const Points petal{{11.5, -4},  {14.5, -6.3}, {21.5, -6.3}, {26.4, 0},
+                               {21.5, 6.3}, {14.5, 6.3},  {11.5, 4}};
+            withOpacity(cr, 0.9, [&] {
+                polygon(cr, petal);
+                fillOutlined(cr, night, 0.8, night);
+            });
+            polygon(cr, petal);
+            stroke(cr, white, 0.5);
+        }
+        lettering(cr, letter, stick + heading(degrees) * 17.8, {.face = Typeface::SpartanBold, .size = 8.5});
+        fill(cr, white);
+        degrees += 90;
+    }
+}
+
+void paintPause(cairo_t* cr) {
+    const Saved saved(cr, {160, 14});
+    circle(cr, {}, 8.5);
+    fill(cr, faded(night, 0.9));
+    circle(cr, {}, 7.8);
+    stroke(cr, white, 0.5);
+    for (const double x : {-2.6, 0.7}) roundedBox(cr, Box::at(x, -4.8, 1.9, 5.8), 0.5);
+    lettering(cr, "ESC", {0, 3.9}, {.face = Typeface::PlayBold, .size = 3.7});
+    fill(cr, white);
+}
+
+void paintPanel(cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
+    paintDirections(cr);
+    paintPause(cr);
+    for (const Button& button : moveButtons) paintButton(cr, button);
+    for (const Button& button : actionButtons) paintButton(cr, button);
+}
+
+}  // namespace
+
+void addTouchPanelArt(Gallery& gallery) {
+    gallery["sTouchPanel"] = {paintPanel, density};
+    for (const Button& button : moveButtons) {
+        const auto paint = [button](cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
+            paintLitButton(cr, button);
+        };
+        gallery[button.icon] = {paint, density};
+    }
+}
+
+}  // namespace skyclash::art::hud
