@@ -1,0 +1,152 @@
+// Opens the audio device, decodes the effects, and decides which sound gets a voice.
+#include "platform/audio/mixer.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace skyclash {
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int stereo = 2;
+constexpr int samplesPerBuffer = 1024;
+
+// SDL_mixer clips as it adds. So every voice and the track get an equal share of the range, in which no sum
+// can overflow, and the limiter makes the level up afterwards.
+constexpr int shares = Mixer::voiceCount + 1;
+constexpr int voiceVolume = MIX_MAX_VOLUME / shares;
+constexpr float masterLevel = 0.8F;
+
+constexpr int everyChannel = -1;
+constexpr int forever = -1;
+
+void limit(void* limiter, Uint8* bytes, int size) {
+    auto* samples = static_cast<std::int16_t*>(static_cast<void*>(bytes));
+    static_cast<Limiter*>(limiter)->process({samples, size / sizeof(std::int16_t)});
+}
+
+}  // namespace
+
+Mixer::Mixer(std::filesystem::path folder, std::span<const Sound> catalog, Console& console)
+    : folder_(std::move(folder)), limiter_(masterLevel * shares) {
+    for (const Sound sound : catalog) {
+        std::error_code ignored;
+        if (!std::filesystem::is_regular_file(fileOf(sound), ignored)) {
+            throw PlatformError("the sound " + fileOf(sound).string() + " is missing");
+        }
+    }
+    if (!openDevice()) {
+        console.warn(std::string("no audio device, so the game is silent: ") + SDL_GetError());
+        return;
+    }
+    effects_ = std::async(std::launch::async, &Mixer::decode, this, catalog);
+}
+
+Mixer::~Mixer() {
+    if (open_) {
+        stopAll();
+        effects_.wait();
+        effects_ = {};
+        Mix_CloseAudio();
+    }
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::play(Sound sound, int priority, Repeat repeat) {
+    if (!open_) return;
+    const int loops = repeat == Repeat::Loop ? forever : 0;
+    if (sound.kind == Sound::Kind::Music) {
+        playTrack(sound, loops);
+    } else {
+        playEffect(sound, priority, loops);
+    }
+}
+
+void Mixer::forEachChannelOf(Sound sound, auto action) const {
+    for (int channel = 0; channel < voiceCount; ++channel) {
+        if (voices_.at(channel).sound == sound) action(channel);
+    }
+}
+
+void Mixer::stop(Sound sound) {
+    if (sound == track_) stream_.reset();
+    forEachChannelOf(sound, Mix_HaltChannel);
+}
+
+void Mixer::stopAll() {
+    stream_.reset();
+    if (open_) Mix_HaltChannel(everyChannel);
+}
+
+void Mixer::pause(Sound sound) {
+    if (sound == track_) Mix_PauseMusic();
+    forEachChannelOf(sound, Mix_Pause);
+}
+
+void Mixer::resume(Sound sound) {
+    if (sound == track_) Mix_ResumeMusic();
+    forEachChannelOf(sound, Mix_Resume);
+}
+
+bool Mixer::isPlaying(Sound sound) const {
+    bool heard = sound == track_ && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+    forEachChannelOf(sound, [&heard](int channel) {
+        heard = heard || (Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0);
+    });
+    return heard;
+}
+
+bool Mixer::openDevice() {
+    const QuietDrivers quiet;
+    open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+            Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, samplesPerBuffer, nullptr, 0) == 0;
+    if (!open_) return false;
+    Mix_Init(MIX_INIT_OGG);  // Now, or two threads could both start the decoder on their first file.
+    Mix_AllocateChannels(voiceCount);
+    Mix_Volume(everyChannel, voiceVolume);
+    Mix_VolumeMusic(voiceVolume);
+    Mix_SetPostMix(limit, &limiter_);
+    return true;
+}
+
+std::filesystem::path Mixer::fileOf(Sound sound) const {
+    return folder_ / (std::string(sound.name) + ".ogg");
+}
+
+Mixer::Effects Mixer::decode(std::span<const Sound> catalog) const {
+    Effects effects;
+    for (const Sound sound : catalog) {
+        if (sound.kind == Sound::Kind::Music) continue;
+        effects[sound.name].reset(Mix_LoadWAV(fileOf(sound).c_str()));
+        if (!effects[sound.name]) failWithSdlError("cannot load the sound " + fileOf(sound).string());
+    }
+    return effects;
+}
+
+void Mixer::playTrack(Sound track, int loops) {
+    stream_.reset(Mix_LoadMUS(fileOf(track).c_str()));
+    if (!stream_) failWithSdlError("cannot load the track " + fileOf(track).string());
+    track_ = track;
+    Mix_PlayMusic(stream_.get(), loops);
+}
+
+void Mixer::playEffect(Sound effect, int priority, int loops) {
+    const auto channel = channelFor(priority);
+    if (!channel) return;
+    Mix_PlayChannel(*channel, effects_.get().at(effect.name).get(), loops);
+    voices_.at(*channel) = {effect, priority, ++effectsStarted_};
+}
+
+// A free voice; failing that, the oldest of the least important, unless even that outranks the newcomer.
+std::optional<int> Mixer::channelFor(int priority) const {
+    for (int channel = 0; channel < voiceCount; ++channel) {
+        if (Mix_Playing(channel) == 0) return channel;
+    }
+    const auto* weakest = std::ranges::min_element(
+        voices_, {}, [](const Voice& voice) { return std::tuple(voice.priority, voice.order); });
+    if (weakest->priority > priority) return std::nullopt;
+    return static_cast<int>(weakest - voices_.begin());
+}
+
+}  // namespace skyclash

@@ -1,0 +1,83 @@
+// Decodes pictures, and chooses the blend mode that suits each.
+#include "platform/graphics/pictures.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <span>
+
+namespace skyclash {
+namespace {
+
+SDL_BlendMode premultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+bool isOpaque(SDL_Surface& surface) {
+    return surface.format->Amask == 0 && surface.format->palette == nullptr &&
+           SDL_HasColorKey(&surface) == SDL_FALSE;
+}
+
+// A glow is brighter than its alpha, which straight alpha cannot express: it becomes that much more solid.
+void unpremultiply(SDL_Surface& surface) {
+    const std::size_t count = static_cast<std::size_t>(surface.w) * surface.h;
+    for (SDL_Color& texel : std::span(static_cast<SDL_Color*>(surface.pixels), count)) {
+        const Uint8 alpha = std::max({texel.r, texel.g, texel.b, texel.a});
+        if (alpha == 0) continue;
+        const auto straight = [alpha](Uint8 value) {
+            return static_cast<Uint8>(value * SDL_ALPHA_OPAQUE / alpha);
+        };
+        texel = {straight(texel.r), straight(texel.g), straight(texel.b), alpha};
+    }
+}
+
+}  // namespace
+
+PictureDecoders::PictureDecoders() : decoders_(IMG_Quit) {
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) failWithSdlError("cannot start the PNG decoder");
+}
+
+Surface loadPicture(const std::filesystem::path& file) {
+    Surface surface(IMG_Load(file.c_str()));
+    if (surface) {
+        const Uint32 format = isOpaque(*surface) ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32;
+        if (surface->format->format != format) {
+            surface.reset(SDL_ConvertSurfaceFormat(surface.get(), format, 0));
+        }
+    }
+    if (!surface) failWithSdlError("cannot load the picture " + file.string());
+    return surface;
+}
+
+bool blendsPremultiplied(SDL_Renderer* renderer) {
+    const Texture trial(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
+    return trial && SDL_SetTextureBlendMode(trial.get(), premultipliedBlending()) == 0;
+}
+
+Picture loadPremultiplied(const std::filesystem::path& file, bool keepPremultiplied) {
+    Surface pixels = loadPicture(file);
+    if (isOpaque(*pixels)) return {std::move(pixels), Alpha::Opaque};
+    if (keepPremultiplied) return {std::move(pixels), Alpha::Premultiplied};
+    unpremultiply(*pixels);
+    return {std::move(pixels), Alpha::Straight};
+}
+
+Page upload(SDL_Renderer* renderer, const Picture& picture) {
+    Page page{Texture(SDL_CreateTextureFromSurface(renderer, picture.pixels.get())),
+              {picture.pixels->w, picture.pixels->h},
+              picture.alpha};
+    if (!page.texture) failWithSdlError("cannot make a texture");
+    setBlending(page, false);
+    return page;
+}
+
+void setBlending(const Page& page, bool faded) {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (page.alpha == Alpha::Premultiplied) mode = premultipliedBlending();
+    if (page.alpha == Alpha::Opaque && !faded) mode = SDL_BLENDMODE_NONE;
+    SDL_SetTextureBlendMode(page.texture.get(), mode);
+}
+
+}  // namespace skyclash
