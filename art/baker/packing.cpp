@@ -60,6 +60,7 @@ Slots fillPage(Slots& waiting) {
     stbrp_context packer{};
     std::vector<stbrp_node> nodes(width);
     stbrp_init_target(&packer, width, height, nodes.data(), width);
+    stbrp_setup_heuristic(&packer, STBRP_HEURISTIC_Skyline_BF_sortHeight);
     stbrp_pack_rects(&packer, waiting.data(), static_cast<int>(waiting.size()));
 
     const auto placed =

@@ -7,7 +7,7 @@
 namespace skyclash::art::effects {
 namespace {
 
-constexpr double density = 2;
+constexpr double density = 1.75;
 constexpr double feetY = 19;
 
 struct Aura {

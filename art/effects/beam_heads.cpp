@@ -14,14 +14,18 @@ double cometHeat(Vec2 at, double radius, double tail, double phase) {
 }
 
 double waveHeat(Vec2 at, double phase) {
-    return cometHeat(at, 21, 40, phase);
+    const double aside = std::abs(at.y) / 36;
+    const double behindFront = 19 - 44 * aside * aside - at.x;
+    const double foam = flow({at.x * 0.03, at.y * 0.2}, {-1.2, 0}, phase, 3);
+    const double depth = (48 + 20 * foam) * (1 - aside);
+    return std::min(behindFront / 11, (depth - behindFront) / 17);
 }
 
 void adornWave(cairo_t* cr, const Energy& energy, const Moment& now) {
-    for (int wave = 0; wave < 3; ++wave) {
-        const double age = (wave + now.phase) / 3;
-        const Saved saved(cr, {mix(8.0, -34.0, age), 0});
-        crescent(cr, {mix(19.0, 13.0, age), mix(22.0, 36.0, age)}, -100, 100, 2.3 * (1.05 - age));
+    for (int wave = 0; wave < 2; ++wave) {
+        const double age = (wave + now.phase) / 2;
+        const Saved saved(cr, {mix(-6.0, 10.0, age), 0});
+        crescent(cr, {30, mix(33.0, 24.0, age)}, -72, 72, 1.7 * (1.05 - age));
         fillSpark(cr, energy);
     }
 }
@@ -93,7 +97,8 @@ void adornSun(cairo_t* cr, const Energy& energy, const Moment& now) {
 }
 
 double stormHeat(Vec2 at, double phase) {
-    return cometHeat(at, 25, 42, phase) + 0.12 * outflow(at, 14, phase, 8) * ramp(4, 20, length(at));
+    const double jags = std::pow(zigzag(turnsOf(at) * 9 + phase), 2) * (11 + 9 * outflow(at, 7, phase, 8));
+    return melt(1.3 * (1 - length(at) / (21 + jags)), cometHeat(at, 20, 42, phase));
 }
 
 void adornStorm(cairo_t* cr, const Energy& energy, const Moment& now) {
@@ -120,7 +125,7 @@ void adornStar(cairo_t* cr, const Energy& energy, const Moment& now) {
 
 double stingerHeat(Vec2 at, double phase) {
     const double blade = std::min(1 - at.x / 40, 1 + at.x / 44) - std::abs(at.y) / 19;
-    const double fins = 0.6 - std::abs(at.x + 0.9 * std::abs(at.y) - 2) / 13 - std::abs(at.y) / 52;
+    const double fins = 0.9 - std::abs(at.x + 0.025 * at.y * at.y + 2) / 11 - std::abs(at.y) / 40;
     return melt(std::max(1.3 * blade, fins), cometHeat(at + Vec2{6, 0}, 12, 34, phase));
 }
 

@@ -10,11 +10,11 @@ struct HeadShape {
     void (*adorn)(cairo_t* cr, const Energy& energy, const Moment& now);
 };
 
-extern const HeadShape waveHead;  ///< A round swell that pushes bow waves before it.
+extern const HeadShape waveHead;  ///< A breaking crescent that pushes bow waves before it.
 extern const HeadShape barbHead;  ///< A barbed arrow of flame.
 extern const HeadShape fistHead;
 extern const HeadShape sunHead;
-extern const HeadShape stormHead;    ///< A great comet wrapped in lightning.
+extern const HeadShape stormHead;    ///< A jagged ball wrapped in lightning.
 extern const HeadShape starHead;     ///< A dark star, the same from both ends.
 extern const HeadShape stingerHead;  ///< A slender lance through rings.
 

@@ -8,7 +8,7 @@ namespace skyclash::art::effects {
 namespace {
 
 constexpr double endDensity = 2.25;
-constexpr double trailDensity = 3.5;
+constexpr double trailDensity = 4;
 constexpr double haloRadius = 11;
 
 /// What winds around a trail.
@@ -63,9 +63,9 @@ void paintGlow(cairo_t* cr, const Beam& beam, const Moment& now) {
     const auto heat = [&](Vec2 at) {
         const Vec2 fromBall = at - Vec2{3, 0};
         const double tips = std::pow(zigzag(turnsOf(fromBall) * beam.glowTips + now.phase), 2);
-        const double radius = 16 + 6 * tips + 5 * outflow(fromBall, 10, now.phase, beam.glowTips);
+        const double radius = 18 + 8 * tips + 5 * outflow(fromBall, 10, now.phase, beam.glowTips);
         // The side toward the caster is flattened, to leave the hands and face in view.
-        const double ball = 1.35 * ballHeat(fromBall, {radius * (fromBall.x < 0 ? 0.72 : 1), radius});
+        const double ball = 1.35 * ballHeat(fromBall, {radius * (fromBall.x < 0 ? 0.62 : 1), radius});
         return melt(ball, shaftHeat(at.y, beam.trail.halfWidth) - ramp(10, -2, at.x) * 2);
     };
     fadingAlong(cr, 26, now.bounds.right - 1, [&] {
@@ -79,15 +79,16 @@ void paintGlow(cairo_t* cr, const Beam& beam, const Moment& now) {
     }
     Dice dice(now.frame + beam.glowTips);
     spray(cr, dice,
-          {.count = 7, .inner = 19, .outer = 35, .length = 11, .fromDegrees = -125, .toDegrees = 125});
+          {.count = 7, .inner = 22, .outer = 38, .length = 11, .fromDegrees = -125, .toDegrees = 125});
     glint(cr, {2, 0}, {6, 31 + 4 * std::sin(tau * now.phase)});
     fill(cr, white);
 }
 
-/// How far from the axis a strand is at `along` (0 to 1), and whether it is then on the near side.
+/// How far from the axis a strand is at some point, whether it is then on the near side, and how thick.
 struct Winding {
     double y;
     bool near;
+    double weight = 1;
 };
 
 Winding windingAt(const Trail& trail, int strand, double along, const Moment& now) {
@@ -95,13 +96,14 @@ Winding windingAt(const Trail& trail, int strand, double along, const Moment& no
     const double turn = tau * (2.5 * along - now.phase + 1.0 * strand / trail.strands);
     switch (trail.wrap) {
         case Wrap::Helix: return {(trail.halfWidth + 5) * std::sin(turn), std::cos(turn) > 0};
-        case Wrap::Rails: return {side * (trail.halfWidth + 3.5), std::cos(turn) > -0.4};
+        case Wrap::Rails: return {side * (trail.halfWidth + 4), true, ramp(-0.5, 1.3, std::cos(turn))};
         case Wrap::Lightning: break;
     }
     constexpr double kinks = 22;
     const auto corner = [&](double kink) {
         const double drift = noise({kink * 0.23, now.frame * 3.7}, strand);
-        return side * 7 + 13 * drift + Dice(static_cast<int>(kink) * 31 + now.frame * 7 + strand).spread(5);
+        return side * (trail.halfWidth + 1) + 9 * drift +
+               Dice(static_cast<int>(kink) * 31 + now.frame * 7 + strand).spread(5);
     };
     const double kink = std::floor(along * kinks);
     return {mix(corner(kink), corner(kink + 1), along * kinks - kink), true};
@@ -116,7 +118,7 @@ void paintStrands(cairo_t* cr, const Beam& beam, const Moment& now, bool near) {
             const double along = 1.0 * step / steps;
             const double taper = smoothRamp(0, 0.1, std::min(along, 1 - along));
             const Winding winding = windingAt(beam.trail, strand, along, now);
-            const double thickness = winding.near == near ? 1.25 * taper : 0;
+            const double thickness = winding.near == near ? 1.25 * taper * winding.weight : 0;
             const Vec2 at{along * now.bounds.right, winding.y * mix(0.5, 1.0, taper)};
             outline.push_back(at + Vec2{0, thickness});
             outline.insert(outline.begin(), at - Vec2{0, thickness});
@@ -169,14 +171,14 @@ void addBeamArt(Gallery& gallery) {
     using enum Wrap;
     // clang-format off
     //                 name         energy            head          half-width, swell, fray, wrap, strands; glow tips
-    const Beam storm   {"wavo",      energies::blue,   &stormHead,   {14, 0.06, 0.3,  Lightning, 2}, 7};
-    const Beam stinger {"Lumbrant",  energies::lime,   &stingerHead, {10, 0.04, 0.2,  Helix,     3}, 6};
+    const Beam storm   {"wavo",      energies::blue,   &stormHead,   {12, 0.06, 0.3,  Lightning, 2}, 7};
+    const Beam stinger {"Lumbrant",  energies::lime,   &stingerHead, { 9, 0.04, 0.2,  Helix,     3}, 6};
     const std::array beams{storm, stinger,
-        Beam           {"Basewavo",  energies::teal,   &waveHead,    {12, 0.08, 0.26, Helix,     2}, 5},
-        Beam           {"Redwavo",   energies::red,    &barbHead,    {14, 0.05, 0.5,  Lightning, 1}, 9},
-        Beam           {"BasePunch", energies::orange, &fistHead,    {12, 0.28, 0.24, Rails,     0}, 8},
-        Beam           {"Zelbrin",   energies::gold,   &sunHead,     {12, 0.02, 0.16, Rails,     2}, 12},
-        Beam           {"Corvash",   energies::violet, &starHead,    {12, 0.12, 0.3,  Helix,     1}, 4}};
+        Beam           {"Basewavo",  energies::teal,   &waveHead,    {11, 0.08, 0.26, Helix,     2}, 5},
+        Beam           {"Redwavo",   energies::red,    &barbHead,    {12, 0.05, 0.5,  Rails,     2}, 9},
+        Beam           {"BasePunch", energies::orange, &fistHead,    {11, 0.28, 0.24, Rails,     0}, 8},
+        Beam           {"Zelbrin",   energies::gold,   &sunHead,     {10, 0.02, 0.16, Rails,     2}, 12},
+        Beam           {"Corvash",   energies::violet, &starHead,    {11, 0.12, 0.3,  Helix,     1}, 4}};
     // clang-format on
     for (const Beam& beam : beams) {
         gallery[beam.name + "4"] = gallery[beam.name + "5"] = partOf<paintHead>(beam, endDensity);

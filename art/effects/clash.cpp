@@ -23,8 +23,9 @@ double spikes(Vec2 at, double count, double phase, int seed) {
 }
 
 void paintRays(cairo_t* cr, Dice& dice) {
+    // Twice over, so that the light mostly adds and the white of the beams stays white.
+    shining(cr, [&] { shining(cr, [&] { glow(cr, {}, 124, rgb(0xff8c58)); }); });
     shining(cr, [&] {
-        glow(cr, {}, 122, rgb(0xff5c70, 0.95));
         spray(cr, dice, {.count = 26, .inner = 20, .outer = 120, .length = 100, .halfWidth = 2.6});
         fill(cr, Brush::radial({}, 122, {{0.5, white}, {0.8, fusion.bright}, {1, fusion.body}}));
     });
@@ -32,8 +33,7 @@ void paintRays(cairo_t* cr, Dice& dice) {
 
 void paintBackwash(cairo_t* cr, const Moment& now) {
     paintHeat(cr, backwash, [&](Vec2 at) {
-        const double reach =
-            50 + 18 * uprightness(at) + (24 + 34 * uprightness(at)) * spikes(at, 9, now.phase, 31);
+        const double reach = 34 + std::sqrt(uprightness(at)) * (36 + 56 * spikes(at, 9, now.phase, 31));
         return 1.7 * (1 - length(at) / reach);
     });
 }
@@ -42,9 +42,9 @@ void paintHeart(cairo_t* cr, const Moment& now) {
     const double throb = 1 + 0.035 * std::cos(2 * tau * now.phase);
     radiant(cr, 12, faded(fusion.body, 0.75), [&] {
         paintHeat(cr, fusion, [&](Vec2 at) {
-            const double tongues = (20 + 34 * uprightness(at)) * spikes(at, 12, now.phase, 7);
-            const double depth = 30 * throb + 0.22 * tongues - length(at);
-            return 0.62 + 0.62 * depth / (15 + 0.78 * tongues);
+            const double tongues = (26 + 30 * uprightness(at)) * spikes(at, 12, now.phase, 7);
+            const double depth = 34 * throb + 0.3 * tongues - length(at);
+            return 0.62 + 0.62 * depth / (7 + 9 * uprightness(at) + 0.7 * tongues);
         });
     });
 }
@@ -72,7 +72,12 @@ void paintClash(cairo_t* cr, const Moment& now) {
     });
     spray(cr, dice, {.count = 30, .inner = 62, .outer = 117, .length = 13, .halfWidth = 1.2});
     fillSpark(cr, energies::gold);
-    shining(cr, [&] { glow(cr, {}, 44, white); });
+    // The glare is widest along the beams, which melt into it.
+    shining(cr, [&] {
+        glow(cr, {}, {98, 44}, rgb(0xfff4d8));
+        glint(cr, {}, Vec2{118, 34} * dice.between(0.85, 1));
+        fill(cr, white);
+    });
 }
 
 }  // namespace

@@ -53,8 +53,7 @@ void paintAscension(cairo_t* cr, const Moment& now) {
         paintHeat(cr, energy, [&](Vec2 at) {
             const double streaks = noise({at.x * 0.22, at.y * 0.016 + now.phase * 4}, 3);
             const double column = 1 - std::abs(at.x) / (30 * pillar) - std::pow(std::abs(at.y) / 96, 3);
-            const double flare =
-                pillar - std::sqrt(std::abs(at.x) / 96) - std::sqrt(std::abs(at.y) / 60) + 0.1;
+            const double flare = pillar - std::sqrt(std::abs(at.x) / 84) - std::sqrt(std::abs(at.y) / 76);
             return std::max(column + 0.35 * streaks * ramp(108, 80, std::abs(at.y)), 1.6 * flare);
         });
     }
@@ -100,8 +99,8 @@ void paintTeleport(cairo_t* cr, const Moment& now) {
 }  // namespace
 
 void addTransformArt(Gallery& gallery) {
-    gallery["sGodTransform"] = effect(1.5, paintAscension);
-    gallery["Fighter1Form0Transform"] = effect(1.75, paintTransformFlare);
+    gallery["sGodTransform"] = effect(1.25, paintAscension);
+    gallery["Fighter1Form0Transform"] = effect(1.5, paintTransformFlare);
     gallery["sTeleport"] = effect(2.5, paintTeleport);
 }
 

@@ -5,8 +5,8 @@
 
 namespace skyclash::art::hud {
 
-/// The layer is 320 pixels wide, and this keeps it sharp up to a window of 1920.
-inline constexpr double density = 6;
+/// The layer is 320 pixels wide, and is shown at least four times as large.
+inline constexpr double density = 5;
 
 void addBannerArt(Gallery& gallery);
 void addLifeBarArt(Gallery& gallery);

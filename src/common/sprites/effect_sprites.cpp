@@ -27,13 +27,13 @@ void addBeams(SpriteList& sprites) {
     addAll(
         sprites,
         {"Basewavo8", "BasePunch8", "Zelbrin8", "Redwavo8", "wavo8", "Corvash8", "Lumbrant8", "LumbrantBody"},
-        4, {-36, -40, 46, 40}, Mask::circle(10));
+        4, {-36, -42, 48, 42}, Mask::circle(10));
     // 0.35 of this width a frame keeps up with a head that flies 10 pixels a frame.
     addAll(sprites,
            {"BasewavoTrail", "BasePunchTrail", "ZelbrinTrail", "RedwavoTrail", "wavoTrail", "wavoTrail2",
             "CorvashTrail", "LumbrantTrail"},
            4, {0, -28, 32, 28}, Mask::box({0, -8, 32, 8}));
-    addAll(sprites, {"sClash"}, 6, Box::centred(240, 240), Mask::circle(48));
+    addAll(sprites, {"sClash"}, 6, Box::centred(252, 240), Mask::circle(48));
 }
 
 void addBlasts(SpriteList& sprites) {
@@ -47,7 +47,7 @@ void addAuras(SpriteList& sprites) {
         sprites,
         {"sAura", "sAuraBurst", "sAuraBurst2", "sAuraGod", "sOverrideAura", "sOverride2Aura", "sOverrideGod"},
         12, {-64, -100, 64, 44});
-    addAll(sprites, {"sGodTransform"}, 20, Box::centred(220, 200));
+    addAll(sprites, {"sGodTransform"}, 20, Box::centred(220, 210));
     addAll(sprites, {"Fighter1Form0Transform"}, 14, Box::centred(112, 112));
     addAll(sprites, {"sDust"}, 12, {-140, -30, 150, 56});  // Drawn at half scale, 15 pixels above the feet.
 }
