@@ -1,0 +1,246 @@
+// Arena 2: a frozen lake at the foot of a glacier, under an aurora.
+#include <array>
+#include <cmath>
+
+#include "art/scenery/ground.h"
+#include "art/scenery/layout.h"
+#include "art/scenery/places.h"
+#include "art/scenery/relief.h"
+#include "art/scenery/sky.h"
+
+namespace skyclash::art::scenery {
+namespace {
+
+constexpr Color frost = rgb(0x9cecff);
+constexpr Color nightHaze = rgb(0x4a8cb4);
+
+void paintSky(cairo_t* cr) {
+    const Palette night{{210, rgb(0x080c2c)},
+                        {420, rgb(0x111c50)},
+                        {570, rgb(0x1b3c74)},
+                        {660, rgb(0x2f7496)},
+                        {720, rgb(0x6ab8bc)}};
+    wash(cr, band(landscape.top, brink + 20), [&](Vec2 at) { return night(at.y); });
+    paintStars(cr, 1500, 720);
+}
+
+/// A curtain is a great many upright rays along a winding hem. Where the hem doubles back they pile up.
+void paintCurtain(cairo_t* cr, const Points& hem, double height, double strength) {
+    const Points path = sampleSpline(hem, 260);
+    double along = hem.front().y;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const double step = length(path[i] - path[i - 1]);
+        along += step;
+        const double rays = unit(0.55 + 0.4 * swell(along / 46, 0.5) + 0.26 * swell(along / 7, 4.5));
+        const double share = static_cast<double>(i) / static_cast<double>(path.size());
+        const double alpha = strength * step * rays * smoothRamp(0, 0.12, std::min(share, 1 - share));
+        const Vec2 foot = path[i] + Vec2{0, 3 * swell(along / 22, 8.5)};
+        const Vec2 top = foot + Vec2{(middle - foot.x) * 0.0004, -1} * (height * (0.55 + 0.6 * rays));
+        polyline(cr, {foot, top});
+        stroke(cr,
+               Brush::linear(foot, top,
+                             {{0, rgb(0x40ffb0, 0)},
+                              {0.06, rgb(0x9cffc8, alpha)},
+                              {0.2, rgb(0x28f0a0, alpha * 0.7)},
+                              {0.48, rgb(0x28a0d8, alpha * 0.4)},
+                              {0.74, rgb(0xa048e8, alpha * 0.3)},
+                              {1, rgb(0xc040c0, 0)}}),
+               3);
+    }
+}
+
+void paintAurora(cairo_t* cr) {
+    shining(cr, [&] {
+        glow(cr, {900, 540}, {620, 190}, rgb(0x20c0a0, 0.22));
+        blurred(cr, 2, [&] {
+            cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+            paintCurtain(cr,
+                         {{100, 420},
+                          {330, 500},
+                          {520, 478},
+                          {700, 520},
+                          {860, 560},
+                          {800, 590},
+                          {930, 604},
+                          {1090, 570},
+                          {1050, 540},
+                          {1240, 500},
+                          {1440, 530},
+                          {1700, 440}},
+                         150, 0.36);
+            paintCurtain(cr,
+                         {{380, 330},
+                          {620, 400},
+                          {830, 380},
+                          {1010, 440},
+                          {960, 470},
+                          {1180, 430},
+                          {1400, 350},
+                          {1680, 330}},
+                         160, 0.22);
+            paintCurtain(cr, {{300, 600}, {560, 580}, {760, 636}, {1000, 650}, {1300, 600}, {1560, 620}}, 70,
+                         0.16);
+        });
+    });
+}
+
+void paintRange(cairo_t* cr, std::span<const Mass> peaks, double foot, double haze) {
+    const Palette snow = Palette::of({0x23397c, 0x3a5aa0, 0x6aa0cc, 0xb0e8ec, 0xe4fff8});
+    const Palette rock = Palette::of({0x141e50, 0x22346c, 0x3c5c8c});
+    const auto colorOf = [&](const Spot& spot) {
+        const double light = banded(spot.light, 5, 0.4);
+        const double bare = smoothRamp(0.47, 0.43, spot.level + 0.1 * swell(spot.at.x / 9, spot.at.y / 5));
+        return mix(mix(snow(light), rock(light), bare), nightHaze,
+                   unit(haze + 0.45 * smoothRamp(90, 10, spot.height)));
+    };
+    paintRelief(cr, {.area = band(foot - 300, foot),
+                     .depth = 170,
+                     .tilt = 0.12,
+                     .sunX = 900,
+                     .sunSlope = 0.55,
+                     .heightAt = [&](Vec2 plan) { return craggyPeaks(peaks, plan, 64); },
+                     .colorOf = colorOf});
+}
+
+/// The glacier's front: split blocks of blue ice under a cap of snow.
+void paintIceFront(cairo_t* cr) {
+    const Palette ice = Palette::of({0x1f4c98, 0x2c7cbc, 0x58b8dc, 0xa8ecf4});
+    const auto heightAt = [](Vec2 plan) {
+        const Cell block = cellAt(plan.x / 19, plan.y / 16);
+        const Vec2 centre = plan - Vec2{block.offset.x * 19, block.offset.y * 16};
+        const double tall = 13 + 62 * smoothRamp(60, 620, std::abs(centre.x - middle));
+        const double rise = ramp(0, 42, centre.y - 22 + 16 * swell(centre.x / 80, 0.5));
+        return tall * std::sqrt(rise) * (0.7 + 0.4 * block.lot + 0.12 * block.offset.x) *
+                   (0.6 + 0.4 * ramp(0, 0.16, block.edge)) -
+               0.1;
+    };
+    const auto colorOf = [&](const Spot& spot) {
+        const Color face = ice(0.2 + 0.6 * spot.light + 0.25 * smoothRamp(30, 0, spot.height));
+        const Color cap = mix(rgb(0x7ca8dc), rgb(0xe0faff), unit(spot.light * 1.6));
+        return mix(mix(face, cap, smoothRamp(0.5, 0.7, spot.level)), nightHaze, 0.2 + spot.plan.y / 300);
+    };
+    paintRelief(cr, {.area = band(620, brink + 3),
+                     .depth = 100,
+                     .tilt = 0.2,
+                     .sunX = 900,
+                     .sunSlope = 0.9,
+                     .heightAt = heightAt,
+                     .colorOf = colorOf});
+}
+
+void paintLake(cairo_t* cr) {
+    Sheet above(cr, band(landscape.top, brink), 1);
+    above.copyFrom(cr);
+    const Palette ice = Palette::of({0x0e1e52, 0x173c7c, 0x2a68a4, 0x58a4cc, 0xb0ecf8});
+    const Palette snow = Palette::of({0x2c4488, 0x4c6cb0, 0x80a8d8, 0xb4dcf0, 0xe4fcff});
+    paintGround(cr, 0.6, rgb(0xc8f4ff, 0.6), [&](Vec2 at, Vec2 plan) {
+        const double far = ramp(910, 735, at.y);
+        const Slab floe = slabAt(plan, 95, 1, 0.5 + 0.3 * swell(plan.x / 70, plan.y / 70));
+        const Slab crazing = slabAt(plan, 31, 1, 0.5 * swell(plan.x / 90 + 5, plan.y / 90));
+        const double deepCrack = ramp(16, 0, floe.cell.edge * 95) * unit(floe.cell.outward.y);
+        const Vec2 mirrored{at.x + 2.5 * swell(plan.x / 40, plan.y / 3),
+                            brink - (at.y - brink) * 1.5 + 10 * floe.cell.lot};
+        Color color =
+            mix(ice(0.1 + 0.55 * far + 0.06 * floe.tone + 0.2 * deepCrack), above.at(mirrored), 0.42);
+        color = mix(color, rgb(0xc0f4ff), 0.5 * floe.joint + 0.22 * crazing.joint);
+        const auto drift = [&](double y) {
+            return fractal(plan.x / 170, y / 60, 4) + 0.9 * ramp(230, 520, std::abs(plan.x)) - 0.26;
+        };
+        const double depth = drift(plan.y);
+        const double slope = unit(0.5 + 4 * (depth - drift(plan.y + 4)));
+        return mix(color, snow(0.02 + 0.55 * far + 0.3 * banded(slope, 3, 0.5)),
+                   0.2 * ramp(-0.25, 0, depth) + 0.8 * ramp(0, 0.03, depth));
+    });
+}
+
+void paintCrystal(cairo_t* cr, Vec2 foot, double height, double degrees) {
+    const Saved saved(cr, foot, degrees, {2.5 + height * 0.075, height});
+    struct Face {
+        Points outline;
+        Color low;
+        Color high;
+    };
+    const std::array<Face, 5> faces{{
+        {{{-0.8, 0}, {-1, -0.8}, {0.1, -1}, {1, -0.83}, {0.8, 0}}, rgb(0x1c3c8c), rgb(0x4478c8)},
+        {{{-0.3, 0}, {-0.35, -0.77}, {0.5, -0.79}, {0.4, 0}}, rgb(0x58d0ec), rgb(0x4c98dc)},
+        {{{0.4, 0}, {0.5, -0.79}, {1, -0.83}, {0.8, 0}}, rgb(0x4cb0e0), rgb(0xb8f4ff)},
+        {{{-0.35, -0.77}, {0.1, -1}, {0.5, -0.79}}, rgb(0x4c98dc), rgb(0xb0e8fc)},
+        {{{0.5, -0.79}, {0.1, -1}, {1, -0.83}}, frost, white},
+    }};
+    for (const Face& face : faces) {
+        polygon(cr, face.outline);
+        fill(cr, Brush::linear({0, 0}, {0, -1}, {{0, face.low}, {1, face.high}}));
+    }
+    for (const double y : {-0.3, -0.52}) {
+        polygon(cr, {{-0.32, y}, {0.45, y - 0.09}, {0.45, y - 0.09 + y * 0.07}, {-0.32, y * 1.07}});
+    }
+    fill(cr, faded(white, 0.22));
+}
+
+void paintCluster(cairo_t* cr, Vec2 foot, double height) {
+    const Saved saved(cr, foot, 0, {foot.x < middle ? 1.0 : -1.0, 1});
+    glow(cr, {0, -height * 0.15}, height * 0.55, faded(frost, 0.25));
+    paintCrystal(cr, {-height * 0.07, 0}, height * 0.6, 15);
+    paintCrystal(cr, {0, 0}, height, 1);
+    paintCrystal(cr, {height * 0.05, 0}, height * 0.36, -20);
+    paintCrystal(cr, {-height * 0.08, 1}, height * 0.24, 40);
+    const double heap = 6 + height * 0.17;
+    blob(
+        cr,
+        {{-heap * 1.2, 3}, {-heap * 0.5, -heap * 0.16}, {heap * 0.3, -heap * 0.12}, {heap * 1.1, 3}, {0, 5}});
+    fill(cr, Brush::linear({0, -heap * 0.2}, {0, 5},
+                           {{0, rgb(0xd4f4fc)}, {0.6, rgb(0x8cb4e0)}, {1, rgb(0x80a8d8, 0)}}));
+}
+
+void paintGlacier(cairo_t* cr) {
+    constexpr auto far = std::to_array<Mass>({
+        {330, 100, 70, 130},
+        {560, 100, 70, 110},
+        {800, 100, 50, 66},
+        {890, 110, 44, 52},
+        {985, 100, 56, 84},
+        {1270, 100, 80, 140},
+        {1480, 100, 70, 110},
+    });
+    constexpr auto near = std::to_array<Mass>({
+        {220, 120, 110, 220},
+        {440, 110, 90, 150},
+        {660, 120, 92, 158},
+        {750, 90, 50, 70},
+        {1140, 120, 100, 176},
+        {1060, 90, 50, 74},
+        {1370, 110, 80, 130},
+        {1560, 120, 120, 230},
+    });
+    paintSky(cr);
+    paintAurora(cr);
+    paintRange(cr, far, 722, 0.45);
+    paintRange(cr, near, 742, 0.05);
+    paintMist(cr, 712, 13, rgb(0x88ccdc, 0.5));
+    paintIceFront(cr);
+    paintLake(cr);
+    paintMist(cr, 742, 6, rgb(0xb8ecf8, 0.45));
+    for (const auto& [foot, height] : std::to_array<Lobe>({{{262, 764}, 120},
+                                                           {{420, 756}, 58},
+                                                           {{1400, 757}, 72},
+                                                           {{1552, 768}, 140},
+                                                           {{350, 880}, 76},
+                                                           {{1466, 884}, 66}})) {
+        paintCluster(cr, foot, height);
+    }
+    paintMotes(cr, band(400, 900), 300, {0.3, 0.2}, rgb(0xe0f8ff, 0.7));
+}
+
+void paintIceSpire(cairo_t* cr) {
+    paintCluster(cr, {}, 172);
+}
+
+}  // namespace
+
+const Place glacier{.paint = paintGlacier,
+                    .paintMarker = paintIceSpire,
+                    .wallLight = frost,
+                    .bloomThreshold = 0.72,
+                    .postcard = {900, 620, 400}};
+
+}  // namespace skyclash::art::scenery

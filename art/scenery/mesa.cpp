@@ -1,0 +1,216 @@
+// Arena 0: the top of a mesa at dusk, above a valley of buttes.
+#include <array>
+#include <cmath>
+
+#include "art/scenery/ground.h"
+#include "art/scenery/layout.h"
+#include "art/scenery/places.h"
+#include "art/scenery/relief.h"
+#include "art/scenery/sky.h"
+
+namespace skyclash::art::scenery {
+namespace {
+
+constexpr Vec2 sun{1012, 646};
+constexpr Color glyphLight = rgb(0x6ff5e6);
+
+Stone sandstone(double x) {
+    return {.tones = Palette::of({0x35204a, 0x572c56, 0x82405c, 0xb85f5e, 0xee9462}),
+            .rim = rgb(0xffcf8e),
+            .towardLight = {x < sun.x ? 0.85 : -0.85, -0.5},
+            .facet = {17, 44}};
+}
+
+Color hazeAt(double x) {
+    return mix(rgb(0xc8709a), rgb(0xffb87c), bell(x - sun.x, 300));
+}
+
+void paintSky(cairo_t* cr) {
+    const Palette dusk{{210, rgb(0x171a4e)}, {370, rgb(0x2c2f7a)}, {480, rgb(0x58449a)}, {565, rgb(0xa4589f)},
+                       {625, rgb(0xe8788f)}, {670, rgb(0xffa47e)}, {700, rgb(0xffc088)}};
+    wash(cr, band(landscape.top, brink + 20), [&](Vec2 at) {
+        const double away = std::hypot((at.x - sun.x) * 0.55, at.y - sun.y);
+        const Color sky = dusk(at.y - 0.00009 * (at.x - sun.x) * (at.x - sun.x));
+        return mix(mix(sky, rgb(0xff9a70), 0.6 * bell(away, 150)), rgb(0xffe9a8), std::exp(-away / 52));
+    });
+    paintStars(cr, 520, 520);
+    circle(cr, sun, 27);
+    fill(cr, Brush::linear(sun - Vec2{0, 27}, sun + Vec2{0, 27}, {{0, rgb(0xfffef0)}, {1, rgb(0xffedb0)}}));
+    glow(cr, {742, 372}, 60, rgb(0x9aa0ff, 0.2));
+    circle(cr, {742, 372}, 17);
+    paintCrescent(cr, {-4, -4}, rgb(0xfff0e0));
+    fill(cr, rgb(0xc0c0ff, 0.08));
+}
+
+void paintClouds(cairo_t* cr) {
+    const Palette high = Palette::of({0x463a86, 0x7a4896, 0xd0639a, 0xff9a94});
+    const Palette low = Palette::of({0xa8548e, 0xe0708a, 0xffa67e, 0xffe6a8});
+    const auto streak = [&](double tone, Vec2 at) {
+        return mix(high(tone * ramp(100, 480, at.y)), low(tone),
+                   bell(std::hypot((at.x - sun.x) * 0.4, at.y - sun.y), 150));
+    };
+    paintOvercast(cr, {.area = band(270, 680), .cover = 0.42, .seed = 3.4, .colorOf = streak});
+
+    const Palette heaped = Palette::of({0x77509c, 0x9a58a0, 0xd8709a, 0xffa08e, 0xffd0a0});
+    const auto thunderhead = [&](double tone, Vec2 at) {
+        const Color color = mix(heaped(banded(tone, 5, 0.5)), hazeAt(at.x), 0.8 * smoothRamp(560, 690, at.y));
+        return faded(color, smoothRamp(700, 650, at.y));
+    };
+    paintHeap(cr, cumulus({400, 505, 850, 690}, 4), {.towardLight = {1, -0.3}, .colorOf = thunderhead});
+    paintHeap(cr, cumulus({1230, 450, 1720, 690}, 9), {.towardLight = {-1, -0.3}, .colorOf = thunderhead});
+}
+
+/// A flat cap, a sheer cliff with a ledge, and a skirt of scree.
+double butteHeight(std::span<const Mass> buttes, Vec2 plan) {
+    const double flutes =
+        5 * fractal(plan.x / 26, plan.y / 26, 2) + 4.5 * billows(plan.x / 11, plan.y / 11, 2);
+    return highestOf(buttes, plan, [&](double away, const Mass& butte) {
+        const double outside = (away - 1) * butte.radius - flutes;
+        const double scree = ramp(std::min(butte.height * 0.75, butte.radius * 1.7), 0, outside);
+        return 0.07 * ramp(-5, -8, outside) + 0.2 * ramp(-1, -3, outside) + 0.35 * ramp(3, 0, outside) +
+               0.38 * scree * (0.4 + 0.6 * scree);
+    });
+}
+
+void paintValley(cairo_t* cr, std::span<const Mass> buttes, double foot, double nearHaze, double farHaze) {
+    constexpr double depth = 220;
+    const Palette rock = Palette::of({0x40265c, 0x6a3468, 0xb24e64, 0xf58456, 0xffb86e});
+    const auto heightAt = [&](Vec2 plan) {
+        const double benches =
+            banded(unit(0.25 + 0.7 * fractal(plan.x / 110 + foot, plan.y / 70, 4)), 3, 0.16);
+        return std::max(butteHeight(buttes, plan), 0.0) + 13 * benches;
+    };
+    const auto colorOf = [&](const Spot& spot) {
+        const double strata = banded(fractal(spot.height / 5, spot.at.x / 300, 2), 2, 0.3);
+        const Color color = rock(banded(spot.light, 5, 0.4) + 0.07 * strata);
+        const double haze =
+            mix(nearHaze, farHaze, spot.plan.y / depth) + 0.28 * smoothRamp(60, 0, spot.height);
+        return mix(color, hazeAt(spot.at.x), unit(haze + 0.15 * bell(spot.at.x - sun.x, 90)));
+    };
+    paintRelief(cr, {.area = band(foot - 230, foot),
+                     .depth = depth,
+                     .tilt = 0.12,
+                     .sunX = sun.x,
+                     .sunSlope = 0.42,
+                     .heightAt = heightAt,
+                     .colorOf = colorOf});
+}
+
+void paintButtes(cairo_t* cr) {
+    constexpr auto far = std::to_array<Mass>({
+        {260, 130, 60, 46},
+        {470, 120, 40, 40},
+        {610, 150, 62, 34},
+        {815, 120, 30, 48},
+        {862, 110, 9, 42},
+        {930, 160, 40, 22},
+        {1085, 130, 24, 34},
+        {1180, 150, 58, 30},
+        {1380, 120, 50, 52},
+        {1560, 140, 60, 38},
+    });
+    constexpr auto near = std::to_array<Mass>({
+        {215, 120, 60, 150},
+        {400, 150, 34, 104},
+        {452, 140, 11, 88},
+        {668, 130, 44, 112},
+        {730, 118, 10, 98},
+        {760, 150, 16, 62},
+        {1128, 150, 12, 92},
+        {1180, 130, 30, 124},
+        {1330, 160, 50, 84},
+        {1540, 120, 64, 140},
+    });
+    paintValley(cr, far, 722, 0.48, 0.66);
+    paintMist(cr, 716, 9, rgb(0xf8a090, 0.6));
+    paintValley(cr, near, 756, 0.05, 0.3);
+    paintMist(cr, 745, 10, rgb(0xe88a90, 0.55));
+    paintShafts(cr, sun, 480, rgb(0xffb070, 0.2));
+    paintFlock(cr, {850, 560, 960, 600}, 7, rgb(0x6a3470));
+}
+
+void paintPlateau(cairo_t* cr) {
+    const Palette rock = Palette::of({0x38204c, 0x60305a, 0x8e4860, 0xbe6864, 0xe8946c, 0xffc488});
+    paintGround(cr, 3, rgb(0xffd9a0), [&](Vec2 at, Vec2 plan) {
+        const double sand = smoothRamp(0.12, 0.2, fractal(plan.x / 170 + 7, plan.y / 75, 4));
+        const Slab slab = slabAt(plan, 44, 1, 0.55 + 0.45 * swell(plan.x / 60, plan.y / 60));
+        const double ripple = std::sin(plan.y / 1.7 + 7 * swell(plan.x / 45, plan.y / 30) + plan.x / 9);
+        const double surface = mix(0.075 * slab.tone - 0.2 * slab.joint, 0.06 + 0.02 * ripple, sand);
+        const double sunlight = 0.2 * bell(plan.x - 100, 190) * ramp(900, 740, at.y);
+        return rock(0.16 + 0.5 * ramp(910, 735, at.y) + sunlight + surface);
+    });
+    paintRubble(cr, 70, sandstone(middle));
+    Dice dice(5);
+    for (int i = 0; i < 60; ++i) {
+        const Vec2 foot = dice.within(i % 3 == 0 ? band(800, 900) : band(brink + 2, brink + 9));
+        paintTuft(cr, foot, dice.between(5, 11) * scaleAt(foot.y), rgb(0x55305a), rgb(0xf0b070));
+    }
+}
+
+void paintOutcrops(cairo_t* cr) {
+    const Points arch{{160, 762}, {160, 520}, {215, 490}, {300, 486}, {380, 512}, {432, 570},
+                      {452, 660}, {478, 722}, {492, 758}, {404, 760}, {408, 690}, {392, 610},
+                      {350, 556}, {290, 545}, {246, 590}, {232, 680}, {258, 762}};
+    craggy(cr, arch, 3.5);
+    carve(cr, sandstone(0));
+    const std::array<Points, 4> hoodoos{{
+        {{1420, 756}, {1440, 690}, {1436, 630}, {1448, 596}, {1474, 596}, {1484, 660}, {1510, 756}},
+        {{1424, 600}, {1430, 576}, {1470, 566}, {1498, 584}, {1488, 602}},
+        {{1500, 764}, {1530, 670}, {1526, 570}, {1548, 500}, {1600, 474}, {1640, 480}, {1640, 766}},
+        {{1350, 754}, {1362, 716}, {1392, 700}, {1424, 712}, {1440, 756}},
+    }};
+    for (const Points& outline : hoodoos) {
+        craggy(cr, outline, 3);
+        carve(cr, sandstone(landscape.right));
+    }
+    for (const auto& [foot, size] : std::to_array<Lobe>({{{270, 768}, 20},
+                                                         {{392, 766}, 13},
+                                                         {{486, 764}, 11},
+                                                         {{1338, 762}, 12},
+                                                         {{1500, 772}, 19},
+                                                         {{600, 868}, 22},
+                                                         {{634, 874}, 11},
+                                                         {{1214, 880}, 28},
+                                                         {{330, 880}, 38},
+                                                         {{1480, 886}, 34}})) {
+        paintBoulder(cr, foot, size, sandstone(foot.x));
+        paintTuft(cr, foot + Vec2{size, 2}, size * 0.9, rgb(0x35204a), rgb(0xd88c68));
+    }
+}
+
+void paintMesa(cairo_t* cr) {
+    paintSky(cr);
+    paintClouds(cr);
+    paintButtes(cr);
+    paintPlateau(cr);
+    paintOutcrops(cr);
+    paintMotes(cr, band(620, 800), 70, {0.5, 0}, rgb(0xffd9a0, 0.6));
+}
+
+/// A standing stone, carved with a sun and with signs that still glow.
+void paintMenhir(cairo_t* cr) {
+    craggy(cr, {{-20, 0}, {-16, -80}, {-12, -148}, {2, -172}, {13, -150}, {16, -70}, {20, 0}}, 1.2);
+    carve(cr, sandstone(0));
+    haloed(cr, 5, glyphLight, [&] {
+        circle(cr, {2, -132}, 5.5);
+        circle(cr, {2, -132}, 1);
+        polyline(cr, {{2, -126}, {2, -104}});
+        for (const double y : {-98.0, -72.0, -46.0}) {
+            polygon(cr, {{2, y}, {7, y + 6}, {2, y + 12}, {-3, y + 6}});
+            polyline(cr, {{-4, y + 15}, {2, y + 21}, {8, y + 15}});
+        }
+        stroke(cr, lighter(glyphLight, 0.4), 1.3);
+    });
+    paintBoulder(cr, {-16, 3}, 13, sandstone(0));
+    paintBoulder(cr, {17, 3}, 8, sandstone(0));
+}
+
+}  // namespace
+
+const Place mesa{.paint = paintMesa,
+                 .paintMarker = paintMenhir,
+                 .wallLight = glyphLight,
+                 .bloomThreshold = 0.78,
+                 .postcard = {920, 630, 360}};
+
+}  // namespace skyclash::art::scenery
