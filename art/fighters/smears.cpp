@@ -1,0 +1,124 @@
+// Each hit area has a path that the limb sweeps, and each fighter leaves its own kind of wake along it.
+#include "art/fighters/smears.h"
+
+#include <algorithm>
+
+#include "art/fighters/characters.h"
+#include "art/paint/paint.h"
+
+namespace skyclash::art {
+namespace {
+
+struct Sweep {
+    PathData path;  ///< It ends where the blow lands.
+    bool thrust = false;
+};
+
+constexpr std::array<Sweep, 9> sweeps{{
+    {"M -8 -11 L -35 -12", true},
+    {"M -8 -9 L -35 -8", true},
+    {"M -14 3 C -32 2 -39 -14 -28 -31"},
+    {"M -10 -24 C -30 -23 -38 -6 -30 13"},
+    {"M -12 11 C -32 10 -38 -10 -26 -28"},
+    {"M -7 -7 L -35 -8", true},
+    {"M -8 -13 C -40 -14 -42 6 -18 9"},
+    {"M -6 0 L -37 0", true},
+    {"M -8 1 L -31 26", true},
+}};
+
+constexpr Sweep rush{"M -6 -4 L -42 -4", true};
+
+struct Wake {
+    std::string_view prefix;  ///< Of the hitboxes' names.
+    std::string_view set;
+    double width;
+    int strands;
+    PathData fleck;  ///< Scattered along the sweep, which runs toward positive x.
+};
+
+constexpr std::array<Wake, 6> wakes{{
+    {"Fighter1", "Base", 2.8, 1, "M -3 0 L 0 -0.4 2 0 0 0.4 Z"},
+    {"Ildra", "Boss1", 3.8, 1, "M -1.2 -0.6 L 0.2 -1.3 1.3 0 0.4 1.2 -1 0.9 Z"},
+    {"Sting", "Sting", 1.5, 2, "M -4 0.8 L -0.4 -0.9 -0.2 0 4 -0.8 0.4 0.9 0.2 0 Z"},
+    {"Quenthar", "Quenthar", 3.2, 1, "M -2.4 0 L -0.5 -0.5 0 -2.2 0.5 -0.5 2.4 0 0.5 0.5 0 2.2 -0.5 0.5 Z"},
+    {"Rogue", "Rogue", 1.1, 3, "M -4 0 L 1 -0.3 3 0 1 0.3 Z"},
+    {"FinalBoss", "FinalBoss", 3.6, 1, "M -3.6 -0.8 Q 0 -0.4 1 -1 Q 2.4 0 1 1 Q -1 1.4 -3.6 -0.8 Z"},
+}};
+
+/// What is left of the path once its tail has faded, moved sideways.
+Points remnant(const Points& path, double age, double aside) {
+    const auto first = static_cast<std::size_t>(age * 0.7 * static_cast<double>(path.size()));
+    Points points;
+    for (std::size_t i = first; i + 1 < path.size(); ++i)
+        points.push_back(path[i] + heading(directionTo(path[i], path[i + 1]) + 90) * aside);
+    return points;
+}
+
+void paintStrand(cairo_t* cr, const Points& spine, double width, Color color) {
+    const auto band = [&](double scale, Color tone) {
+        ribbon(cr, spine, {0, 0.35 * width * scale, 0.75 * width * scale, width * scale, 0});
+        fill(cr, Brush::linear(spine.front(), spine.back(), {{0, faded(tone, 0.1)}, {0.7, tone}}));
+    };
+    band(1.5, faded(color, 0.25));
+    band(1, faded(color, 0.8));
+    band(0.45, lighter(color, 0.9));
+}
+
+/// A thrust leaves the limb itself in view: it is a bow wave round the fist, with a streak on either side.
+void paintThrust(cairo_t* cr, const Points& path, const Wake& wake, double age, Color color) {
+    for (const double side : {-1.0, 1.0}) {
+        paintStrand(cr, remnant(path, age, side * (4 + age * 3)), (0.5 + wake.width * 0.2) * (1 - age * 0.6),
+                    color);
+    }
+    const Saved saved(cr, path.back(), directionTo(path.front(), path.back()));
+    for (int wave = 0; wave < std::max(2, wake.strands); ++wave) {
+        const double span = 7 + wave * 2 + age * 3;
+        const double tip = age * 2 - wave * 6.5;
+        const Points bow{
+            {tip - 6, -span}, {tip - 1.6, -span / 2}, {tip, 0}, {tip - 1.6, span / 2}, {tip - 6, span}};
+        const double width = (0.9 + wake.width * 0.35) * (1 - age * 0.6) / (1 + wave * 1.4);
+        ribbon(cr, bow, {0, width, 0});
+        fill(cr, color);
+        ribbon(cr, bow, {0, width * 0.5, 0});
+        fill(cr, lighter(color, 0.9));
+    }
+}
+
+void paintSwing(cairo_t* cr, const Points& path, const Wake& wake, double age, Color color) {
+    for (int strand = 0; strand < wake.strands; ++strand) {
+        paintStrand(cr, remnant(path, age, (strand - (wake.strands - 1) / 2.0) * 3.2),
+                    wake.width * (1 - age * 0.6), color);
+    }
+}
+
+void paintFlecks(cairo_t* cr, const Points& path, const Wake& wake, double age, Color color) {
+    constexpr int flecks = 6;
+    Dice dice(static_cast<int>(path.size()));
+    for (int fleck = 0; fleck < flecks; ++fleck) {
+        const Points lane =
+            remnant(path, 0.4, (fleck % 2 == 0 ? 1 : -1) * dice.between(4, 7) * (1 + age * 0.5));
+        const std::size_t at = (lane.size() - 1) * fleck / flecks;
+        const double size = dice.between(0.6, 1.1);
+        const Saved saved(cr, lane[at], directionTo(lane[at], lane[at + 1]), {size, size});
+        trace(cr, flatten(wake.fleck));
+        fill(cr, lighter(color, 0.5));
+    }
+}
+
+}  // namespace
+
+void paintSmear(cairo_t* cr, const SpriteInfo& sprite, int frame) {
+    const Wake& wake = wakes.at(
+        std::ranges::find_if(wakes, [&](const Wake& each) { return sprite.name.starts_with(each.prefix); }) -
+        wakes.begin());
+    const Sweep& sweep = sprite.name.ends_with("Hitbox") ? rush : sweeps.at(sprite.name.back() - '1');
+    const Points path = flatten(sweep.path).front();
+    const Color color = characterOf(wake.set).accent;
+    const double age = static_cast<double>(frame) / sprite.frames;
+    withOpacity(cr, 1 - easeIn(age) * 1.2, [&] {
+        (sweep.thrust ? paintThrust : paintSwing)(cr, path, wake, age, color);
+        paintFlecks(cr, path, wake, age, color);
+    });
+}
+
+}  // namespace skyclash::art
