@@ -1,0 +1,150 @@
+// The emblems of the nine specials: each move's shape and colour on a small round badge.
+#include <array>
+#include <span>
+
+#include "art/menus/screens.h"
+#include "art/menus/theme.h"
+
+namespace skyclash::art {
+namespace {
+
+using namespace menu;
+
+constexpr double badgeRadius = 16;
+constexpr Vec2 head{5, 0};
+
+void paintOrb(cairo_t* cr, Vec2 at, double radius, Color color) {
+    glow(cr, at, radius * 2, color);
+    circle(cr, at, radius);
+    fill(cr, Brush::radial(at, radius, {{0.55, white}, {0.8, lighter(color, 0.5)}, {1, color}}));
+}
+
+void paintShaft(cairo_t* cr, double y, double width, Color color) {
+    for (const auto& [tone, share] : {std::pair{color, 1.0}, {white, 0.4}}) {
+        polyline(cr, {{-20, y}, {head.x, y}});
+        stroke(cr, tone, width * share);
+    }
+}
+
+void wave(cairo_t* cr, Color color) {
+    paintShaft(cr, 0, 7, color);
+    paintOrb(cr, head, 7, color);
+}
+
+void ringedWave(cairo_t* cr, Color color) {
+    paintShaft(cr, 0, 11, color);
+    for (const double x : {-11, -6}) ellipse(cr, {x, 0}, {2, 10});
+    stroke(cr, lighter(color, 0.6), 1.2);
+    paintOrb(cr, head, 8.5, color);
+}
+
+void fist(cairo_t* cr, Color color) {
+    paintShaft(cr, 0, 9, color);
+    glow(cr, head, 15, color);
+    for (const double y : {-6.0, -2.4, 1.2}) {
+        roundedBox(cr, {0, y - 1, 11, y + 2.6}, 1.8);
+        fillOutlined(cr, white, 0.7, shadowOf(color));
+    }
+    roundedBox(cr, {-3, -7, 5, 7}, 3);
+    roundedBox(cr, {0, 3.8, 9.5, 7.4}, 1.8);
+    fillOutlined(cr, white, 0.7, shadowOf(color));
+}
+
+void sun(cairo_t* cr, Color color) {
+    paintShaft(cr, 0, 5, color);
+    star(cr, {2, 0}, 12, 13, 7);
+    fill(cr, color);
+    paintOrb(cr, {2, 0}, 6.5, color);
+}
+
+void blast(cairo_t* cr, Color color) {
+    glow(cr, {}, 20, color);
+    star(cr, {}, 8, 15, 7);
+    fill(cr, color);
+    star(cr, {}, 8, 10, 4.5);
+    fill(cr, white);
+}
+
+void sphere(cairo_t* cr, Color color) {
+    paintOrb(cr, {}, 10, color);
+    ellipse(cr, {}, {14, 4.5}, -10);
+    stroke(cr, lighter(color, 0.3), 1.3);
+}
+
+void comet(cairo_t* cr, Color color) {
+    paintShaft(cr, -5, 2.2, color);
+    paintShaft(cr, 5, 2.2, color);
+    paintShaft(cr, 0, 4, color);
+    glow(cr, head, 14, color);
+    star(cr, head, 5, 9.5, 4.4);
+    fillOutlined(cr, white, 1, color);
+}
+
+void raven(cairo_t* cr, Color color) {
+    paintShaft(cr, 0, 5, color);
+    glow(cr, {2, 0}, 16, color);
+    polygon(cr, {{14, 0},
+                 {6, -3},
+                 {1, -10},
+                 {-9, -13},
+                 {-4, -8},
+                 {-8, -7},
+                 {-2, -3},
+                 {-6, 0},
+                 {-2, 3},
+                 {-8, 7},
+                 {-4, 8},
+                 {-9, 13},
+                 {1, 10},
+                 {6, 3}});
+    fillOutlined(cr, white, 0.9, color);
+}
+
+void torrent(cairo_t* cr, Color color) {
+    paintShaft(cr, 0, 16, color);
+    paintOrb(cr, {3, 0}, 10, color);
+    star(cr, {3, 0}, 4, 17, 3.5);
+    fill(cr, white);
+}
+
+struct Emblem {
+    void (*paint)(cairo_t*, Color);
+    Color color;
+};
+constexpr std::array<Emblem, 5> firstSpecials{{
+    {wave, rgb(0x35e6d4)},
+    {fist, rgb(0xff9a3c)},
+    {sun, rgb(0xffd84a)},
+    {ringedWave, rgb(0xff4558)},
+    {blast, rgb(0xb866ff)},
+}};
+constexpr std::array<Emblem, 4> secondSpecials{{
+    {sphere, rgb(0x8fd4ff)},
+    {comet, rgb(0x4f9bff)},
+    {raven, rgb(0xb866ff)},
+    {torrent, rgb(0xffd84a)},
+}};
+
+Artwork badges(std::span<const Emblem> emblems) {
+    return artwork([emblems](cairo_t* cr, const SpriteInfo& /*sprite*/, int frame) {
+        const Emblem& emblem = emblems[frame];
+        {
+            const Saved rising(cr, {}, 30);
+            circle(cr, {}, badgeRadius);
+            cairo_clip_preserve(cr);
+            fill(cr, mix(night, emblem.color, 0.16));
+            emblem.paint(cr, emblem.color);
+        }
+        circle(cr, {}, badgeRadius);
+        stroke(cr, emblem.color, 1.5);
+    });
+}
+
+}  // namespace
+
+void addEmblemArt(Gallery& gallery) {
+    gallery["sSpecial1Emblem"] = badges(firstSpecials);
+    gallery["sSpecial2Emblem"] = badges(secondSpecials);
+}
+
+}  // namespace skyclash::art
