@@ -11,8 +11,9 @@
 namespace skyclash::art::scenery {
 namespace {
 
-constexpr Vec2 sun{730, 440};
-constexpr Color mist = rgb(0xdcefd8);
+constexpr Vec2 sun{720, 420};
+constexpr Color mist = rgb(0xb0dac8);
+constexpr double towerTilt = 0.1;
 constexpr Color lanternLight = rgb(0xffc46a);
 
 Stone mossyStone() {
@@ -23,43 +24,74 @@ Stone mossyStone() {
 
 void paintSky(cairo_t* cr) {
     const Palette morning{
-        {210, rgb(0x5aa0ac)}, {420, rgb(0x8cc6bc)}, {600, rgb(0xcfe8d0)}, {750, rgb(0xb4dccb)}};
+        {210, rgb(0x3c8498)}, {420, rgb(0x68b0ac)}, {590, rgb(0xc4e0b8)}, {750, rgb(0x98ccbc)}};
     wash(cr, band(landscape.top, brink + 20), [&](Vec2 at) {
-        return mix(morning(at.y), rgb(0xfffbd8), std::min(1.0, 1.25 * std::exp(-length(at - sun) / 120)));
+        return mix(morning(at.y), rgb(0xfff6c0), std::min(1.0, 1.25 * std::exp(-length(at - sun) / 105)));
     });
-    const auto veil = [](double tone, Vec2) { return mix(rgb(0xb8dccc, 0.5), rgb(0xfffbe4, 0.7), tone); };
+    const auto veil = [](double tone, Vec2) { return mix(rgb(0x9ccabc, 0.4), rgb(0xf4f4cc, 0.55), tone); };
     paintOvercast(cr, {.area = band(200, 600), .cover = 0.42, .seed = 11, .colorOf = veil});
 }
 
-/// Limestone towers, wooded wherever a tree can stand, with their feet in the mist.
+Palette leaves(double haze) {
+    const Color air = rgb(0x78b8b0);
+    return {{0, mix(rgb(0x123c44), air, haze)},
+            {0.4, mix(rgb(0x24604c), air, haze)},
+            {0.75, mix(rgb(0x58984c), air, haze)},
+            {1, mix(rgb(0xb8d468), mist, haze)}};
+}
+
+/// Sheer, furrowed sides with ledges at odd heights, a rounded head, and a skirt of scree.
+double towerHeight(std::span<const Mass> towers, Vec2 plan) {
+    const double furrows =
+        0.17 * fractal(plan.x / 30, plan.y / 30, 2) - 0.2 * billows(plan.x / 12, plan.y / 12, 2) + 0.08;
+    const double ledge = 0.14 * swell(plan.x / 36 + 3, plan.y / 36);
+    return highestOf(towers, plan, [&](double away, const Mass&) {
+        const double out = away + furrows;
+        return 0.1 * unit(1 - out * out * 2) + (0.22 + ledge) * ramp(0.76, 0.6, out) +
+               (0.22 - 2 * ledge) * ramp(0.98, 0.84, out) + (0.24 + ledge) * ramp(1.22, 1.06, out) +
+               0.22 * (1 - out / 1.9);
+    });
+}
+
+/// Trees take root wherever a tower is level enough.
+void paintWoods(cairo_t* cr, std::span<const Mass> towers, double foot, double haze) {
+    for (const Mass& tower : towers) {
+        Dice dice(static_cast<int>(tower.x));
+        std::vector<Vec2> crowns;
+        for (int attempt = 0; attempt < tower.radius * 2; ++attempt) {
+            const Vec2 plan = Vec2{tower.x, tower.depth} +
+                              heading(dice.between(0, 180)) * (tower.radius * dice.between(0, 1.05));
+            const double height = towerHeight(towers, plan);
+            const double drop = height - towerHeight(towers, plan - Vec2{0, 1});
+            if (std::abs(drop) < 3.6 && height > 75)
+                crowns.push_back({plan.x, foot - height - plan.y * towerTilt});
+        }
+        std::ranges::sort(crowns, {}, &Vec2::y);
+        for (const Vec2 crown : crowns) {
+            const double sunk = 0.6 * smoothRamp(foot - 150, foot, crown.y);
+            paintFoliage(cr, crown, dice.between(4, 9) * (1 - 0.6 * haze), leaves(mix(haze, 1, sunk)));
+        }
+    }
+}
+
+/// Limestone towers with their feet in the mist.
 void paintTowers(cairo_t* cr, std::span<const Mass> towers, double foot, double haze) {
-    const Palette rock = Palette::of({0x1c4652, 0x346264, 0x7c9c88, 0xd6d8ac});
-    const Palette forest = Palette::of({0x16444a, 0x25624f, 0x549458, 0xb4d070});
-    const auto heightAt = [&](Vec2 plan) {
-        const double flutes = 0.2 * fractal(plan.x / 34, plan.y / 34, 3);
-        const double height = highestOf(towers, plan, [&](double away, const Mass&) {
-            const double out = away + flutes;
-            const double dome = std::max(0.0, 1 - out * out * out);
-            return 0.78 * mix(banded(std::sqrt(dome), 4, 0.5), dome, 0.5) + 0.22 * (1 - out / 1.7);
-        });
-        return height < 0 ? height : height + 4 * billows(plan.x / 8, plan.y / 8, 1);
-    };
+    const Palette rock = Palette::of({0x163c4c, 0x2c585c, 0x6c907c, 0xd0cc98});
+    const Palette turf = leaves(0);
     const auto colorOf = [&](const Spot& spot) {
-        const double leaves = billows(spot.at.x / 8, spot.at.y / 6, 2);
-        const double growth = spot.level + 0.35 * leaves + 0.3 * swell(spot.at.x / 30, spot.at.y / 22);
-        const Color color =
-            mix(rock(banded(spot.light, 4, 0.4)), forest(banded(0.7 * spot.light + 0.45 * leaves, 4, 0.4)),
-                smoothRamp(0.38, 0.43, growth));
-        const Color hazy = mix(color, mix(rgb(0x9ccfc6), mist, bell(spot.at.x - sun.x, 260)), haze);
-        return mix(hazy, mist, 0.85 * smoothRamp(foot - 150, foot, spot.at.y));
+        const double beds = banded(fractal(spot.at.x / 34, spot.at.y / 9 + spot.light * 2, 3), 2, 0.25);
+        const Color color = mix(rock(banded(spot.light * 1.3, 5, 0.4) + 0.08 * beds), turf(spot.light),
+                                smoothRamp(0.3, 0.4, spot.level));
+        return mix(mix(color, rgb(0x78b8b0), haze), mist, 0.75 * smoothRamp(foot - 130, foot, spot.at.y));
     };
     paintRelief(cr, {.area = band(foot - 420, foot),
-                     .depth = 130,
-                     .tilt = 0.1,
+                     .depth = 110,
+                     .tilt = towerTilt,
                      .sunX = sun.x + 60,
                      .sunSlope = 1.1,
-                     .heightAt = heightAt,
+                     .heightAt = [&](Vec2 plan) { return towerHeight(towers, plan); },
                      .colorOf = colorOf});
+    paintWoods(cr, towers, foot, haze);
 }
 
 void paintPagoda(cairo_t* cr, Vec2 foot) {
@@ -68,7 +100,7 @@ void paintPagoda(cairo_t* cr, Vec2 foot) {
         const double y = -storey * 10.0;
         const double half = 10 - storey * 1.6;
         rectangle(cr, {-half, y - 8, half, y + 2});
-        fill(cr, Brush::linear({-half, 0}, {half, 0}, {{0, rgb(0xd89a80)}, {1, rgb(0x96706c)}}));
+        fill(cr, Brush::linear({-half, 0}, {half, 0}, {{0, rgb(0xd0a088)}, {1, rgb(0x8c7874)}}));
         rectangle(cr, {-1.3, y - 5, 1.3, y - 1});
         fill(cr, rgb(0xffeab0));
         polygon(cr, {{-half - 8, y - 9},
@@ -96,18 +128,45 @@ void paintBridge(cairo_t* cr) {
         polyline(cr, {{x, deck(x)}, {x, deck(x) - 8.5}});
     }
     spline(cr, rail);
-    stroke(cr, Brush::linear({0, -60}, {0, -5}, {{0, rgb(0xc4847c)}, {1, faded(mist, 0)}}), 1.5);
+    stroke(cr, Brush::linear({0, -60}, {0, -5}, {{0, rgb(0xb4746c)}, {1, rgb(0x9c948c)}}), 1.5);
     withOpacity(cr, 0.9, [&] {
         polygon(cr, top);
-        const Brush masonry = Brush::linear({0, -54}, {0, -6}, {{0, rgb(0x7aa8a0)}, {1, faded(mist, 0.3)}});
-        paintCrescent(cr, {0, 2}, rgb(0x4f807e));
-        fill(cr, masonry);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        ellipse(cr, {0, -4}, {44, 42});
-        ellipse(cr, {-78, -2}, {25, 28});
-        ellipse(cr, {78, -2}, {25, 28});
-        fill(cr, black);
+        const Brush masonry = Brush::linear({0, -54}, {0, -6}, {{0, rgb(0x588c88)}, {1, rgb(0x84b4ac)}});
+
+        cairo_clip(cr);
+        masonry.use(cr);
+        cairo_paint(cr);
+        spline(cr, top);
+        stroke(cr, rgb(0x9cc4b0), 4);
+        for (const auto& [centre, radius] : {Lobe{{0, -4}, 41}, Lobe{{-78, -2}, 26}, Lobe{{78, -2}, 26}}) {
+            const Saved arch(cr);
+            circle(cr, centre, radius + 2);
+            cairo_set_dash(cr, std::array{5.0, 0.8}.data(), 2, 0);
+            cairo_set_line_width(cr, 4);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+            Brush(rgb(0x8cb8ac)).use(cr);
+            cairo_stroke(cr);
+            circle(cr, centre, radius);
+            fill(cr, rgb(0x487878));
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            circle(cr, centre + Vec2{-centre.x / 40, 2.5}, radius - 1.5);
+            fill(cr, black);
+        }
     });
+}
+
+void paintDistantHills(cairo_t* cr) {
+    for (const double rank : {0.0, 1.0}) {
+        wash(
+            cr, band(440, brink),
+            [&](Vec2 at) {
+                const double crest = 640 + rank * 40 - 150 * billows(at.x / 130 + rank * 7.3, 0.4, 1) +
+                                     4 * fractal(at.x / 12, rank + 0.5, 3);
+                return rgb(0x78b8b0,
+                           (0.26 + 0.08 * rank) * ramp(0, 1, at.y - crest) * ramp(170, 0, at.y - crest));
+            },
+            0.5);
+    }
 }
 
 void paintGorge(cairo_t* cr) {
@@ -137,16 +196,25 @@ void paintGorge(cairo_t* cr) {
         {1250, 60, 44, 200},
         {1560, 70, 66, 360},
     });
-    paintTowers(cr, far, 720, 0.8);
-    paintMist(cr, 640, 20, faded(mist, 0.6));
-    paintPagoda(cr, {1034, 606});
-    paintTowers(cr, between, 738, 0.55);
+    paintDistantHills(cr);
+    paintTowers(cr, far, 720, 0.76);
+    paintMist(cr, 640, 16, faded(mist, 0.6));
+    paintPagoda(cr, {1036, 602});
+    paintTowers(cr, between, 738, 0.46);
     paintMist(cr, 690, 18, faded(mist, 0.6));
     paintBridge(cr);
-    paintTowers(cr, near, 760, 0.27);
-    paintWaterfall(cr, {1146, 560, 1164, 745}, rgb(0xb4dcdc), white);
+    paintTowers(cr, near, 760, 0.2);
+    paintWaterfall(cr, {1138, 570, 1156, 750}, rgb(0x88c4c8), rgb(0xe4f8f0));
+    paintFoliage(cr, {1144, 568}, 12, leaves(0.2));
+    Dice dice(4);
+    for (int bush = 0; bush < 60; ++bush) {
+        const double out = 128 + bush * 10.5;
+        const double size = dice.between(12, 20) + out * 0.035;
+        paintFoliage(cr, {middle + (bush % 2 == 0 ? out : -out), brink - dice.between(0, out * 0.09)}, size,
+                     leaves(0.5));
+    }
     paintMist(cr, 520, 13, faded(mist, 0.35));
-    paintMist(cr, 738, 15, faded(mist, 0.8));
+    paintMist(cr, 742, 11, faded(mist, 0.65));
     paintFlock(cr, {820, 520, 920, 570}, 5, rgb(0x5a8c8c));
 }
 
@@ -167,8 +235,8 @@ void paintSpray(cairo_t* cr, Vec2 from, double degrees, double size, Color leaf,
 }
 
 void paintCane(cairo_t* cr, Vec2 foot, double girth, double haze, Dice& dice) {
-    const Color green = mix(mix(rgb(0x2f7a48), rgb(0x6a9c3c), dice.roll()), rgb(0xa4d2bc), haze);
-    const Color dark = mix(rgb(0x123c38), rgb(0x8cc0b4), haze);
+    const Color green = mix(mix(rgb(0x2f7a48), rgb(0x6a9c3c), dice.roll()), rgb(0x80bca8), haze);
+    const Color dark = mix(rgb(0x123c38), rgb(0x68a8a0), haze);
     const double inward = foot.x < middle ? -1 : 1;
     const double bend = inward * dice.between(0.2, 1.3) * 8 / (girth + 3);
     const int joints = static_cast<int>(dice.between(13, 19));
@@ -206,14 +274,14 @@ void paintGrove(cairo_t* cr, int canes, double clearing, double y, double girth,
         const double out = mix(clearing, landscape.width() / 2, (i + dice.spread(1.5)) / canes);
         const Vec2 foot{middle + (i % 2 == 0 ? out : -out), y + dice.spread(3)};
         paintCane(cr, foot, girth * dice.between(0.7, 1.2), haze, dice);
-        paintTuft(cr, foot + Vec2{0, 2}, girth * 4, mix(rgb(0x1c4a40), mist, haze),
+        paintTuft(cr, foot + Vec2{0, 3}, girth * 5.5, mix(rgb(0x1c4a40), mist, haze),
                   mix(rgb(0x8cc050), mist, haze));
     }
 }
 
 void paintTerrace(cairo_t* cr) {
     const Palette stone = Palette::of({0x1a3a44, 0x35585c, 0x5a7e76, 0x8ca892, 0xc0d2ae, 0xeef2c8});
-    const Palette moss = Palette::of({0x12363a, 0x20523f, 0x3c7444, 0x6c9c50, 0xa8c868, 0xdcec90});
+    const Palette moss = Palette::of({0x12363a, 0x1e4c42, 0x386c4a, 0x649458, 0x9cbc70, 0xd4e498});
     paintGround(cr, 1.5, rgb(0xf0f8d0), [&](Vec2 at, Vec2 plan) {
         const Slab slab = slabAt(plan, 46, 0.7, 0.9);
         const double tufts = billows(plan.x / 6, plan.y / 11, 2);
@@ -221,7 +289,7 @@ void paintTerrace(cairo_t* cr) {
                               0.5 * ramp(6, 0, slab.cell.edge * 46) + ramp(260, 520, std::abs(plan.x));
         const double dapple = smoothRamp(
             -0.1, 0.25, fractal((plan.x + plan.y) / 75, plan.y / 36, 3) + 0.3 - std::abs(plan.x) / 700);
-        const double light = 0.14 + 0.48 * ramp(910, 735, at.y) + 0.14 * dapple;
+        const double light = 0.14 + 0.48 * ramp(910, 735, at.y) + 0.17 * dapple - 0.05;
         const Color color =
             mix(stone(light + 0.07 * slab.tone - 0.22 * slab.joint),
                 moss(light + 0.2 * (banded(tufts, 3, 0.4) - 0.4)), smoothRamp(0.56, 0.62, growth));
@@ -249,12 +317,12 @@ void paintTerrace(cairo_t* cr) {
 void paintBambooGorge(cairo_t* cr) {
     paintSky(cr);
     paintGorge(cr);
-    paintGrove(cr, 56, 290, brink + 4, 1.7, 0.62);
-    paintMist(cr, 730, 22, faded(mist, 0.4));
+    paintGrove(cr, 70, 275, brink + 4, 1.7, 0.6);
+    paintMist(cr, 735, 20, faded(mist, 0.3));
     paintTerrace(cr);
-    paintGrove(cr, 34, 345, brink + 8, 2.8, 0.3);
-    paintShafts(cr, sun - Vec2{90, 130}, 640, rgb(0xfff4b8, 0.34));
-    paintGrove(cr, 16, 425, floorLine, 4.8, 0);
+    paintGrove(cr, 36, 312, brink + 8, 2.8, 0.25);
+    paintShafts(cr, sun, 520, rgb(0xfff0a0, 0.36));
+    paintGrove(cr, 16, 450, floorLine + 4, 5.2, 0);
     paintMotes(cr, band(480, 780), 60, {1.2, 0.7}, rgb(0xd8e878, 0.9));
 }
 

@@ -45,16 +45,16 @@ void paintEruption(cairo_t* cr) {
     Dice dice(12);
     std::vector<Lobe> plume;
     const Points rise =
-        sampleSpline({vent, {972, 545}, {930, 490}, {850, 430}, {720, 375}, {540, 330}, {320, 290}}, 6);
+        sampleSpline({vent, {972, 545}, {930, 490}, {850, 430}, {720, 375}, {540, 330}, {320, 290}}, 11);
     for (const Vec2 at : rise) {
         const double girth = 13 + 3.1 * std::sqrt(length(at - vent)) * ramp(0, 130, length(at - vent));
-        plume.push_back({at + Vec2{dice.spread(girth * 0.75), dice.spread(girth * 0.5)},
-                         girth * dice.between(0.75, 1.1)});
+        plume.push_back(
+            {at + Vec2{dice.spread(girth * 0.8), dice.spread(girth * 0.7)}, girth * dice.between(0.6, 1.05)});
     }
     const Palette smoke = Palette::of({0x22142c, 0x3a1c38, 0x66263e, 0xb43c3a, 0xff7c38, 0xffd070});
     const auto colorOf = [&](double tone, Vec2 at) {
         const double heat = std::exp(-length(at - vent) / 130);
-        return smoke(banded(tone, 5, 0.5) * (0.55 + 0.4 * heat) + 0.6 * heat * heat);
+        return smoke(banded(tone, 5, 0.5) * (0.66 + 0.3 * heat) + 0.6 * heat * heat);
     };
     paintHeap(cr, plume, {.towardLight = {0.65, 0.85}, .squash = 0.9, .colorOf = colorOf});
 
@@ -78,18 +78,19 @@ void paintCrater(cairo_t* cr) {
     };
     const auto rim = [](Vec2 plan) {
         const double tall = 62 + 200 * smoothRamp(60, 760, std::abs(plan.x - middle - 30));
-        const double crags = ridges(plan.x / 70, plan.y / 90, 4);
-        const double slope = unit(plan.y / 110 + 0.5 * (crags - 0.6)) * ramp(170, 120, plan.y);
-        return tall * mix(slope, banded(slope, 4, 0.5), 0.5) * (0.7 + 0.45 * crags);
+        const double crags = ridges(plan.x / 100, plan.y / 130, 4);
+        const double slope = unit(plan.y / 115 + 0.55 * (crags - 0.7));
+        const double skyline = 0.85 + 0.13 * banded(fractal(plan.x / 90, 0.5, 3), 2, 0.6);
+        return tall * skyline * mix(slope, banded(slope, 3, 0.4), 0.55) * (0.85 + 0.3 * crags);
     };
     paintRelief(cr, {.area = band(380, shore + 2),
                      .depth = 140,
-                     .tilt = 0.05,
+                     .tilt = 0.1,
                      .sunX = vent.x,
                      .sunSlope = 0.3,
                      .heightAt = rim,
                      .colorOf = [&](const Spot& spot) {
-                         return scorched(spot, 0.2 + 0.4 * bell(spot.at.x - middle, 300));
+                         return scorched(spot, 0.18 + 0.5 * bell(spot.at.x - middle, 360));
                      }});
 
     constexpr Vec2 axis{vent.x, 150};
@@ -117,8 +118,39 @@ void paintCrater(cairo_t* cr) {
                      .sunSlope = 0.35,
                      .heightAt = cone,
                      .colorOf = streaming});
-    for (const Box& fall : {Box{648, 644, 657, 716}, Box{392, 580, 410, 716}, Box{1372, 604, 1387, 716}}) {
-        paintWaterfall(cr, fall, rgb(0xf04c1c), rgb(0xffd868));
+    for (const Box& fall : {Box{392, 590, 410, 720}, Box{1372, 610, 1387, 720}}) {
+        const Vec2 lip{fall.centre().x, fall.top + 1};
+        glow(cr, fall.centre(), {fall.width() * 3.5, fall.height() * 0.8}, faded(fireLight, 0.3));
+        ellipse(cr, lip - Vec2{0, 2}, Vec2{0.62, 0.42} * fall.width());
+        fill(cr, Brush::radial(lip, fall.width() * 0.6,
+                               {{0, molten(1)}, {0.45, molten(0.6)}, {0.7, molten(0.1)}, {1, rock(0.1)}}));
+        paintWaterfall(cr, fall, rgb(0xe8401c), rgb(0xffb848));
+    }
+}
+
+/// Spurs of old lava that stand in the lake, and stand out against it.
+void paintReefs(cairo_t* cr) {
+    const Stone hazy{.tones = Palette::of({0x4c1c38, 0x6c243c, 0x9c343c, 0xe0603c}),
+                     .rim = rgb(0xffa850),
+                     .towardLight = {0.9, 0.2},
+                     .facet = {9, 22}};
+    for (const auto& [foot, height] : std::to_array<Lobe>({{{636, 728}, 74},
+                                                           {{662, 730}, 40},
+                                                           {{612, 731}, 28},
+                                                           {{742, 724}, 17},
+                                                           {{1196, 729}, 52},
+                                                           {{1174, 731}, 22}})) {
+        const Saved saved(cr, foot, 0, {foot.x < vent.x ? 1.0 : -1.0, 1});
+        const double half = 7 + height * 0.16;
+        craggy(cr,
+               {{-half, 0},
+                {-half * 0.45, -height * 0.6},
+                {half * 0.3, -height},
+                {half * 0.5, -height * 0.45},
+                {half, 0}},
+               1.3);
+        carve(cr, hazy);
+        glow(cr, {}, {half * 2, 7}, rgb(0xffa040, 0.9));
     }
 }
 
@@ -128,8 +160,8 @@ void paintLavaLake(cairo_t* cr) {
         const double distance = 60 / (at.y - horizon + 8);
         const Vec2 plan{(at.x - middle) * distance / 36, distance * 11};
         const double seams = ramp(0.22, 0, cellAt(plan.x, plan.y).edge);
-        const double heat = 0.42 + 0.3 * fractal(plan.x / 4, plan.y / 3, 2) + 0.36 * seams;
-        return faded(mix(molten(heat), rgb(0xff9044), ramp(730, shore - 4, at.y)),
+        const double heat = 0.36 + 0.26 * fractal(plan.x / 4, plan.y / 3, 2) + 0.26 * seams;
+        return faded(mix(molten(heat), rgb(0xf87c3c), ramp(738, shore - 4, at.y)),
                      ramp(shore, shore + 5, at.y));
     });
     paintMist(cr, shore, 10, rgb(0xff8c48, 0.45));
@@ -182,9 +214,12 @@ void paintShelf(cairo_t* cr) {
     paintGround(cr, 3, rgb(0xffb860), [&](Vec2 at, Vec2 plan) {
         const Slab slab = slabAt(plan, 38, 0.35, 0.85);
         const double heat = smoothRamp(-0.05, 0.55, fractal(plan.x / 130 + 3, plan.y / 80, 2));
-        const Color top = stone(0.14 + 0.62 * easeIn(ramp(960, 735, at.y)) + 0.12 * slab.tone);
+        const Color top = stone(0.16 + 0.72 * easeIn(ramp(960, 735, at.y)) + 0.12 * slab.tone);
         const Color warmed = lit(top, rgb(0xff4010), 0.42 * heat * std::exp(-slab.cell.edge * 11));
-        return mix(warmed, mix(stone(0.05), molten(0.2 + 0.65 * heat), ramp(0, 0.3, heat)), slab.joint);
+        return mix(
+            warmed,
+            mix(stone(0.05), molten(0.15 + heat * mix(0.38, 0.62, ramp(775, 830, at.y))), ramp(0, 0.3, heat)),
+            slab.joint);
     });
     paintRubble(cr, 36, basalt());
 }
@@ -193,6 +228,7 @@ void paintCaldera(cairo_t* cr) {
     paintSky(cr);
     paintCrater(cr);
     paintLavaLake(cr);
+    paintReefs(cr);
     paintShelf(cr);
     paintColonnades(cr);
     paintMotes(cr, band(380, 860), 260, {-0.6, -0.9}, rgb(0xffa840));

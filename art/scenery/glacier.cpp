@@ -67,7 +67,7 @@ void paintAurora(cairo_t* cr) {
                           {1240, 500},
                           {1440, 530},
                           {1700, 440}},
-                         150, 0.36);
+                         150, 0.29);
             paintCurtain(cr,
                          {{380, 330},
                           {620, 400},
@@ -86,46 +86,60 @@ void paintAurora(cairo_t* cr) {
 
 void paintRange(cairo_t* cr, std::span<const Mass> peaks, double foot, double haze) {
     const Palette snow = Palette::of({0x23397c, 0x3a5aa0, 0x6aa0cc, 0xb0e8ec, 0xe4fff8});
-    const Palette rock = Palette::of({0x141e50, 0x22346c, 0x3c5c8c});
+    const Palette rock = Palette::of({0x141e58, 0x243c80, 0x3c68a4});
     const auto colorOf = [&](const Spot& spot) {
         const double light = banded(spot.light, 5, 0.4);
-        const double bare = smoothRamp(0.47, 0.43, spot.level + 0.1 * swell(spot.at.x / 9, spot.at.y / 5));
+        const double bare =
+            0.75 *
+            smoothRamp(0.48, 0.45,
+                       spot.level + 0.06 * fractal(spot.at.x / 9, (spot.at.y + spot.at.x * 0.4) / 5, 2));
         return mix(mix(snow(light), rock(light), bare), nightHaze,
                    unit(haze + 0.45 * smoothRamp(90, 10, spot.height)));
     };
     paintRelief(cr, {.area = band(foot - 300, foot),
-                     .depth = 170,
+                     .depth = 190,
                      .tilt = 0.12,
                      .sunX = 900,
-                     .sunSlope = 0.55,
+                     .sunSlope = 0.4,
                      .heightAt = [&](Vec2 plan) { return craggyPeaks(peaks, plan, 64); },
                      .colorOf = colorOf});
 }
 
-/// The glacier's front: split blocks of blue ice under a cap of snow.
+/// A leaning block of blue ice under a cap of snow.
+void paintSerac(cairo_t* cr, Vec2 foot, double height, double haze, Dice& dice) {
+    const auto hazy = [&](std::uint32_t color) { return mix(rgb(color), nightHaze, haze); };
+    const Stone ice{
+        .tones = {{0, hazy(0x1c3c88)}, {0.35, hazy(0x286cb4)}, {0.65, hazy(0x4cacd8)}, {1, hazy(0xa8ecf4)}},
+        .rim = faded(frost, 0.5),
+        .towardLight = {foot.x < middle ? 0.9 : -0.9, 0.3},
+        .facet = {8 + height * 0.2, 14 + height * 0.6}};
+    const double half = (10 + height * 0.3) * dice.between(0.8, 1.5);
+    Points outline{foot + Vec2{half * 1.1, 0}, foot - Vec2{half * 1.1, 0}};
+    for (const double across : {-0.9, -0.4, 0.3, 0.85}) {
+        outline.push_back(foot + Vec2{half * (across + dice.spread(0.15)),
+                                      -height * dice.between(0.8, 1.1) * (1 - 0.25 * across * across)});
+    }
+    craggy(cr, outline, 1.2);
+    carve(cr, ice);
+    craggy(cr, outline, 1.2);
+    washPath(cr, [&](Vec2 at) { return faded(frost, 0.35 * ramp(foot.y - 22, foot.y, at.y)); });
+    paintCrescent(cr, {0, 1.5 + height * 0.07}, hazy(0x90b8e4));
+    paintCrescent(cr, {-ice.towardLight.x, 1 + height * 0.04}, hazy(0xd8f4fc));
+    cairo_new_path(cr);
+}
+
+/// The glacier's front breaks up into the lake, and rises away from the middle.
 void paintIceFront(cairo_t* cr) {
-    const Palette ice = Palette::of({0x1f4c98, 0x2c7cbc, 0x58b8dc, 0xa8ecf4});
-    const auto heightAt = [](Vec2 plan) {
-        const Cell block = cellAt(plan.x / 19, plan.y / 16);
-        const Vec2 centre = plan - Vec2{block.offset.x * 19, block.offset.y * 16};
-        const double tall = 13 + 62 * smoothRamp(60, 620, std::abs(centre.x - middle));
-        const double rise = ramp(0, 42, centre.y - 22 + 16 * swell(centre.x / 80, 0.5));
-        return tall * std::sqrt(rise) * (0.7 + 0.4 * block.lot + 0.12 * block.offset.x) *
-                   (0.6 + 0.4 * ramp(0, 0.16, block.edge)) -
-               0.1;
-    };
-    const auto colorOf = [&](const Spot& spot) {
-        const Color face = ice(0.2 + 0.6 * spot.light + 0.25 * smoothRamp(30, 0, spot.height));
-        const Color cap = mix(rgb(0x7ca8dc), rgb(0xe0faff), unit(spot.light * 1.6));
-        return mix(mix(face, cap, smoothRamp(0.5, 0.7, spot.level)), nightHaze, 0.2 + spot.plan.y / 300);
-    };
-    paintRelief(cr, {.area = band(620, brink + 3),
-                     .depth = 100,
-                     .tilt = 0.2,
-                     .sunX = 900,
-                     .sunSlope = 0.9,
-                     .heightAt = heightAt,
-                     .colorOf = colorOf});
+    Dice dice(6);
+    for (const double rank : {0.0, 1.0, 2.0}) {
+        for (int block = 0; block < 58; ++block) {
+            const double x = landscape.left + (block + dice.spread(0.45)) * 25.5;
+            const double height = (15 + 112 * smoothRamp(70, 720, std::abs(x - middle))) * (1 - 0.33 * rank) *
+                                  dice.between(0.65, 1.15);
+            if (dice.chance(1 - 0.33 * rank))
+                paintSerac(cr, {x, brink - 2 + 2 * rank}, height, 0.45 - 0.18 * rank, dice);
+        }
+    }
 }
 
 void paintLake(cairo_t* cr) {
@@ -142,13 +156,13 @@ void paintLake(cairo_t* cr) {
                             brink - (at.y - brink) * 1.5 + 10 * floe.cell.lot};
         Color color =
             mix(ice(0.1 + 0.55 * far + 0.06 * floe.tone + 0.2 * deepCrack), above.at(mirrored), 0.42);
-        color = mix(color, rgb(0xc0f4ff), 0.5 * floe.joint + 0.22 * crazing.joint);
+        color = mix(color, rgb(0xc0f4ff), 0.34 * floe.joint + 0.16 * crazing.joint);
         const auto drift = [&](double y) {
-            return fractal(plan.x / 170, y / 60, 4) + 0.9 * ramp(230, 520, std::abs(plan.x)) - 0.26;
+            return fractal(plan.x / 150, y / 95, 3) + 0.9 * ramp(230, 520, std::abs(plan.x)) - 0.26;
         };
         const double depth = drift(plan.y);
-        const double slope = unit(0.5 + 4 * (depth - drift(plan.y + 4)));
-        return mix(color, snow(0.02 + 0.55 * far + 0.3 * banded(slope, 3, 0.5)),
+        const double slope = unit(0.5 + 6 * (depth - drift(plan.y + 4)));
+        return mix(color, snow(0.02 + 0.5 * far + 0.24 * banded(slope, 3, 0.5)),
                    0.2 * ramp(-0.25, 0, depth) + 0.8 * ramp(0, 0.03, depth));
     });
 }
@@ -177,13 +191,14 @@ void paintCrystal(cairo_t* cr, Vec2 foot, double height, double degrees) {
     fill(cr, faded(white, 0.22));
 }
 
-void paintCluster(cairo_t* cr, Vec2 foot, double height) {
+void paintCluster(cairo_t* cr, Vec2 foot, double height, double lean) {
     const Saved saved(cr, foot, 0, {foot.x < middle ? 1.0 : -1.0, 1});
     glow(cr, {0, -height * 0.15}, height * 0.55, faded(frost, 0.25));
-    paintCrystal(cr, {-height * 0.07, 0}, height * 0.6, 15);
-    paintCrystal(cr, {0, 0}, height, 1);
-    paintCrystal(cr, {height * 0.05, 0}, height * 0.36, -20);
-    paintCrystal(cr, {-height * 0.08, 1}, height * 0.24, 40);
+    Dice dice(static_cast<int>(height));
+    paintCrystal(cr, {-height * 0.07, 0}, height * dice.between(0.5, 0.8), lean + dice.between(10, 20));
+    paintCrystal(cr, {0, 0}, height, lean);
+    paintCrystal(cr, {height * 0.05, 0}, height * dice.between(0.25, 0.5), lean - dice.between(16, 34));
+    paintCrystal(cr, {-height * 0.08, 1}, height * dice.between(0.2, 0.35), dice.between(35, 55));
     const double heap = 6 + height * 0.17;
     blob(
         cr,
@@ -194,23 +209,23 @@ void paintCluster(cairo_t* cr, Vec2 foot, double height) {
 
 void paintGlacier(cairo_t* cr) {
     constexpr auto far = std::to_array<Mass>({
-        {330, 100, 70, 130},
-        {560, 100, 70, 110},
-        {800, 100, 50, 66},
-        {890, 110, 44, 52},
-        {985, 100, 56, 84},
-        {1270, 100, 80, 140},
-        {1480, 100, 70, 110},
+        {330, 130, 120, 170},
+        {540, 130, 110, 130},
+        {815, 120, 70, 70},
+        {890, 130, 60, 50},
+        {975, 120, 76, 84},
+        {1290, 130, 120, 170},
+        {1480, 130, 110, 130},
     });
     constexpr auto near = std::to_array<Mass>({
-        {220, 120, 110, 220},
-        {440, 110, 90, 150},
-        {660, 120, 92, 158},
-        {750, 90, 50, 70},
-        {1140, 120, 100, 176},
-        {1060, 90, 50, 74},
-        {1370, 110, 80, 130},
-        {1560, 120, 120, 230},
+        {220, 150, 170, 250},
+        {440, 140, 130, 170},
+        {655, 150, 112, 150},
+        {722, 120, 70, 96},
+        {1152, 150, 122, 178},
+        {1082, 120, 70, 108},
+        {1370, 140, 120, 160},
+        {1560, 150, 170, 260},
     });
     paintSky(cr);
     paintAurora(cr);
@@ -226,13 +241,13 @@ void paintGlacier(cairo_t* cr) {
                                                            {{1552, 768}, 140},
                                                            {{350, 880}, 76},
                                                            {{1466, 884}, 66}})) {
-        paintCluster(cr, foot, height);
+        paintCluster(cr, foot, height, -0.16 * height);
     }
     paintMotes(cr, band(400, 900), 300, {0.3, 0.2}, rgb(0xe0f8ff, 0.7));
 }
 
 void paintIceSpire(cairo_t* cr) {
-    paintCluster(cr, {}, 172);
+    paintCluster(cr, {}, 172, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/scenery/layout.h"
+#include "art/scenery/sky.h"
 
 namespace skyclash::art::scenery {
 namespace {
@@ -29,8 +30,12 @@ void paintGround(cairo_t* cr, double roughness, Color edgeLight,
             {x, brink + roughness * (banded(fractal(x / 70, 0.5, 2), 2, 0.25) + 0.25 * swell(x / 9, 3.5))});
     }
     polygon(cr, outline);
-    washPath(cr, [&](Vec2 at) { return colorAt(at, onGround(at)); });
-    paintCrescent(cr, {0, 1}, edgeLight);
+    // Foreshortening makes the ground's lines thinner than a texel, so each texel takes two looks.
+    constexpr Vec2 apart{0.1, 0.15};
+    washPath(cr, [&](Vec2 at) {
+        return mix(colorAt(at, onGround(at - apart)), colorAt(at, onGround(at + apart)), 0.5);
+    });
+    paintCrescent(cr, {0, 0.9}, faded(edgeLight, 0.6));
     cairo_new_path(cr);
 }
 
@@ -75,8 +80,12 @@ void carve(cairo_t* cr, const Stone& stone) {
     };
     washPath(cr, [&](Vec2 at) {
         const Vec2 place{(at.x - box.centre().x) / box.width(), (at.y - box.centre().y) / box.height()};
-        return stone.tones(0.45 + 0.5 * dot(place, stone.towardLight) + faceTone(at, 1) +
-                           0.35 * faceTone(at, 2.7));
+        const double face = faceTone(at, 1);
+        const double bed = at.y + 0.07 * at.x + 16 * face + 2 * swell(at.x / 24, at.y / 24);
+        const double beds =
+            stone.strata > 0 ? stone.strata * banded(fractal(bed / 13, at.x / 400, 3), 2, 0.15) : 0;
+        return stone.tones(0.45 + 0.5 * dot(place, stone.towardLight) + face + 0.25 * faceTone(at, 2.3) +
+                           beds);
     });
     const double bulk = std::min({box.width(), box.height(), 70.0});
     paintCrescent(cr, stone.towardLight * (bulk * 0.22), faded(stone.tones(0), 0.45));
@@ -150,6 +159,17 @@ void paintTuft(cairo_t* cr, Vec2 foot, double height, Color root, Color tip) {
                {height * 0.045, height * 0.035, 0});
         fill(cr, blades);
     }
+}
+
+void paintFoliage(cairo_t* cr, Vec2 centre, double radius, const Palette& leaves) {
+    const std::vector<Lobe> lobes{{centre, radius},
+                                  {centre + Vec2{0.85, 0.3} * radius, radius * 0.7},
+                                  {centre + Vec2{-0.8, 0.35} * radius, radius * 0.6}};
+    const auto colorOf = [&](double tone, Vec2 at) {
+        const double leaf = billows(at.x / (1.5 + radius * 0.12), at.y / (1.2 + radius * 0.1), 1);
+        return leaves(banded(tone + 0.3 * (leaf - 0.4), 4, 0.3));
+    };
+    paintHeap(cr, lobes, {.squash = 0.7, .raggedness = 0.6, .colorOf = colorOf});
 }
 
 }  // namespace skyclash::art::scenery

@@ -27,6 +27,7 @@ struct Stone {
     Color rim;
     Vec2 towardLight;
     Vec2 facet{12, 26};  ///< The size of its flat faces.
+    double strata = 0;   ///< How plainly its beds show.
 };
 
 /// Fills the current path with chiselled stone.
@@ -45,5 +46,8 @@ void paintBoulder(cairo_t* cr, Vec2 foot, double size, const Stone& stone);
 void paintRubble(cairo_t* cr, int count, const Stone& stone);
 
 void paintTuft(cairo_t* cr, Vec2 foot, double height, Color root, Color tip);
+
+/// A bush, or the crown of a tree.
+void paintFoliage(cairo_t* cr, Vec2 centre, double radius, const Palette& leaves);
 
 }  // namespace skyclash::art::scenery

@@ -18,11 +18,12 @@ Stone sandstone(double x) {
     return {.tones = Palette::of({0x35204a, 0x572c56, 0x82405c, 0xb85f5e, 0xee9462}),
             .rim = rgb(0xffcf8e),
             .towardLight = {x < sun.x ? 0.85 : -0.85, -0.5},
-            .facet = {17, 44}};
+            .facet = {38, 80},
+            .strata = 0.11};
 }
 
 Color hazeAt(double x) {
-    return mix(rgb(0xc8709a), rgb(0xffb87c), bell(x - sun.x, 300));
+    return mix(rgb(0xb8649c), rgb(0xffa07c), bell(x - sun.x, 280));
 }
 
 void paintSky(cairo_t* cr) {
@@ -56,33 +57,34 @@ void paintClouds(cairo_t* cr) {
         const Color color = mix(heaped(banded(tone, 5, 0.5)), hazeAt(at.x), 0.8 * smoothRamp(560, 690, at.y));
         return faded(color, smoothRamp(700, 650, at.y));
     };
-    paintHeap(cr, cumulus({400, 505, 850, 690}, 4), {.towardLight = {1, -0.3}, .colorOf = thunderhead});
-    paintHeap(cr, cumulus({1230, 450, 1720, 690}, 9), {.towardLight = {-1, -0.3}, .colorOf = thunderhead});
+    paintHeap(cr, cumulus({330, 500, 900, 690}, 6), {.towardLight = {1, -0.3}, .colorOf = thunderhead});
+    paintHeap(cr, cumulus({1130, 450, 1780, 690}, 14), {.towardLight = {-1, -0.3}, .colorOf = thunderhead});
 }
 
 /// A flat cap, a sheer cliff with a ledge, and a skirt of scree.
 double butteHeight(std::span<const Mass> buttes, Vec2 plan) {
-    const double flutes =
-        5 * fractal(plan.x / 26, plan.y / 26, 2) + 4.5 * billows(plan.x / 11, plan.y / 11, 2);
+    const double flutes = 6 * swell(plan.x / 30, plan.y / 30) + 9 * cellAt(plan.x / 13, plan.y / 13).edge;
+    const double broken = 0.1 * banded(swell(plan.x / 21 + 5, plan.y / 21), 1, 0.2);
     return highestOf(buttes, plan, [&](double away, const Mass& butte) {
         const double outside = (away - 1) * butte.radius - flutes;
-        const double scree = ramp(std::min(butte.height * 0.75, butte.radius * 1.7), 0, outside);
-        return 0.07 * ramp(-5, -8, outside) + 0.2 * ramp(-1, -3, outside) + 0.35 * ramp(3, 0, outside) +
-               0.38 * scree * (0.4 + 0.6 * scree);
+        const double scree =
+            ramp(std::min(butte.height * 0.75, butte.radius * 1.7), 0, outside + 0.7 * flutes);
+        return 0.07 * ramp(-5, -8, outside) + (0.2 - broken) * ramp(-1.5, -3.5, outside) +
+               (0.35 + broken) * ramp(3, 0, outside) + 0.38 * mix(easeIn(scree), banded(scree, 4, 0.5), 0.45);
     });
 }
 
 void paintValley(cairo_t* cr, std::span<const Mass> buttes, double foot, double nearHaze, double farHaze) {
     constexpr double depth = 220;
-    const Palette rock = Palette::of({0x40265c, 0x6a3468, 0xb24e64, 0xf58456, 0xffb86e});
+    const Palette rock = Palette::of({0x48246c, 0x70307a, 0xb2466c, 0xf07458, 0xffa868});
     const auto heightAt = [&](Vec2 plan) {
         const double benches =
             banded(unit(0.25 + 0.7 * fractal(plan.x / 110 + foot, plan.y / 70, 4)), 3, 0.16);
-        return std::max(butteHeight(buttes, plan), 0.0) + 13 * benches;
+        return std::max(butteHeight(buttes, plan) * 1.06, 15 * benches);
     };
     const auto colorOf = [&](const Spot& spot) {
         const double strata = banded(fractal(spot.height / 5, spot.at.x / 300, 2), 2, 0.3);
-        const Color color = rock(banded(spot.light, 5, 0.4) + 0.07 * strata);
+        const Color color = rock(banded(spot.light, 5, 0.4) + 0.09 * strata);
         const double haze =
             mix(nearHaze, farHaze, spot.plan.y / depth) + 0.28 * smoothRamp(60, 0, spot.height);
         return mix(color, hazeAt(spot.at.x), unit(haze + 0.15 * bell(spot.at.x - sun.x, 90)));
@@ -121,12 +123,23 @@ void paintButtes(cairo_t* cr) {
         {1330, 160, 50, 84},
         {1540, 120, 64, 140},
     });
-    paintValley(cr, far, 722, 0.48, 0.66);
-    paintMist(cr, 716, 9, rgb(0xf8a090, 0.6));
-    paintValley(cr, near, 756, 0.05, 0.3);
-    paintMist(cr, 745, 10, rgb(0xe88a90, 0.55));
+    wash(cr, band(horizon + 10, brink + 10), [](Vec2 at) { return hazeAt(at.x); });
+    paintValley(cr, far, 726, 0.42, 0.62);
+    paintValley(cr, near, 752, 0.07, 0.32);
+    paintMist(cr, 745, 9, rgb(0xe8809a, 0.5));
     paintShafts(cr, sun, 480, rgb(0xffb070, 0.2));
     paintFlock(cr, {850, 560, 960, 600}, 7, rgb(0x6a3470));
+}
+
+/// How deep a point of the ground lies in the shadows that the buttes throw toward the viewer.
+double longShadow(Vec2 at, Vec2 plan) {
+    const double atBrink =
+        sun.x + (at.x - sun.x) * (brink - sun.y) / (at.y - sun.y) + 9 * fractal(plan.x / 40, plan.y / 14, 2);
+    double shade = 0;
+    for (const auto& [x, half] : {Vec2{680, 72}, Vec2{1170, 52}, Vec2{420, 70}, Vec2{1420, 110}}) {
+        shade += smoothRamp(half + 4, half - 4, std::abs(atBrink - x));
+    }
+    return shade;
 }
 
 void paintPlateau(cairo_t* cr) {
@@ -136,8 +149,8 @@ void paintPlateau(cairo_t* cr) {
         const Slab slab = slabAt(plan, 44, 1, 0.55 + 0.45 * swell(plan.x / 60, plan.y / 60));
         const double ripple = std::sin(plan.y / 1.7 + 7 * swell(plan.x / 45, plan.y / 30) + plan.x / 9);
         const double surface = mix(0.075 * slab.tone - 0.2 * slab.joint, 0.06 + 0.02 * ripple, sand);
-        const double sunlight = 0.2 * bell(plan.x - 100, 190) * ramp(900, 740, at.y);
-        return rock(0.16 + 0.5 * ramp(910, 735, at.y) + sunlight + surface);
+        const double sunlight = 0.27 * bell(plan.x - 100, 170) * ramp(880, 740, at.y);
+        return rock(0.1 + 0.44 * ramp(910, 735, at.y) + sunlight + surface - 0.13 * longShadow(at, plan));
     });
     paintRubble(cr, 70, sandstone(middle));
     Dice dice(5);
@@ -148,9 +161,9 @@ void paintPlateau(cairo_t* cr) {
 }
 
 void paintOutcrops(cairo_t* cr) {
-    const Points arch{{160, 762}, {160, 520}, {215, 490}, {300, 486}, {380, 512}, {432, 570},
-                      {452, 660}, {478, 722}, {492, 758}, {404, 760}, {408, 690}, {392, 610},
-                      {350, 556}, {290, 545}, {246, 590}, {232, 680}, {258, 762}};
+    const Points arch{{150, 762}, {150, 470}, {225, 462}, {250, 486}, {352, 494}, {372, 516}, {418, 526},
+                      {440, 590}, {436, 640}, {458, 668}, {462, 716}, {496, 758}, {404, 760}, {408, 690},
+                      {392, 610}, {350, 556}, {290, 545}, {246, 590}, {232, 680}, {258, 762}};
     craggy(cr, arch, 3.5);
     carve(cr, sandstone(0));
     const std::array<Points, 4> hoodoos{{

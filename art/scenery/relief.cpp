@@ -122,11 +122,18 @@ void paintRelief(cairo_t* cr, const Relief& relief) {
 }
 
 double craggyPeaks(std::span<const Mass> peaks, Vec2 plan, double cragSize) {
-    const double bulk = highestOf(peaks, plan, [](double away, const Mass&) {
-        return 1.25 / (1 + away) / (1 + 0.6 * away * away) - 0.25;
+    const Vec2 in = plan * (1 / cragSize);
+    const Vec2 bent = plan + Vec2{fractal(in.x, in.y, 3), fractal(in.x + 7, in.y, 3)} * (cragSize * 0.17);
+    const double bulk = highestOf(peaks, bent, [&](double away, const Mass& peak) {
+        // Five crests run down from each summit, with hollow faces between them.
+        const double bearing = std::atan2(bent.x - peak.x, peak.depth - bent.y);
+        const double hollow = std::abs(std::sin(2.5 * bearing + peak.x));
+        return 1.3 * std::exp(-away * (0.62 + 0.42 * hollow)) - 0.3;
     });
-    const double crags = ridges(plan.x / cragSize, plan.y / cragSize, 4);
-    return std::max(bulk, 0.0) * (0.82 + 0.3 * crags) + 0.22 * cragSize * crags;
+    const double crags = ridges(in.x * 0.9, in.y * 0.6, 3);
+    // The land starts from nothing at the near edge, which would otherwise cut through it.
+    return (std::max(bulk, 0.0) * (0.9 + 0.14 * crags) + 0.13 * cragSize * crags) *
+           std::sqrt(ramp(0, 70, plan.y));
 }
 
 }  // namespace skyclash::art::scenery

@@ -21,12 +21,12 @@ constexpr Vec2 markerFoot{2, -8};
 void paintVeil(cairo_t* cr, Color light) {
     const auto veil = [&](Vec2 at) {
         const double strands = 0.75 + 0.35 * swell(at.x / 3.5, at.y / 150);
-        const double sheet = at.x < 0 ? 0.3 * std::exp(at.x / 16) : 0.2 * std::exp(-at.x / 7);
+        const double sheet = at.x < 0 ? 0.4 * std::exp(at.x / 22) : 0.24 * std::exp(-at.x / 8);
         return faded(light, (sheet * strands + 0.4 * bell(at.x, 0.8)) * smoothRamp(0, -30, at.y));
     };
     shining(cr, [&] {
-        wash(cr, {-80, landscape.top - floorLine, 40, 0}, veil);
-        glow(cr, {0, -4}, {70, 15}, faded(light, 0.35));
+        wash(cr, {-110, landscape.top - floorLine, 40, 0}, veil);
+        glow(cr, {0, -4}, {70, 15}, faded(light, 0.18));
     });
 }
 
@@ -36,7 +36,7 @@ void paintWalls(cairo_t* cr, const Place& place) {
         paintVeil(cr, place.wallLight);
         const Saved marker(cr, markerFoot);
         ellipse(cr, {-3, 1}, {34, 5});
-        fill(cr, faded(ink, 0.35));
+        fill(cr, faded(deepViolet, 0.3));
         place.paintMarker(cr);
     }
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 
+#include "art/scenery/broken_globe.h"
 #include "art/scenery/ground.h"
 #include "art/scenery/layout.h"
 #include "art/scenery/places.h"
@@ -11,12 +12,12 @@
 namespace skyclash::art::scenery {
 namespace {
 
-constexpr Vec2 eclipse{900, 586};
+constexpr Vec2 eclipse{850, 592};
 constexpr double eclipseRadius = 52;
 constexpr Color riftLight = rgb(0xe070ff);
 
 Stone moonRock(Vec2 at) {
-    return {.tones = Palette::of({0x171236, 0x28204e, 0x42366c, 0x70589a, 0xb48cb8}),
+    return {.tones = Palette::of({0x1c1444, 0x32245e, 0x543c80, 0x8860a4, 0xd09cbc}),
             .rim = rgb(0xffdcb0),
             .towardLight = heading(directionTo(at, eclipse)),
             .facet = {16, 18}};
@@ -31,12 +32,13 @@ void paintSpace(cairo_t* cr) {
     const auto nebula = [&](Vec2 at) {
         const Vec2 swirl =
             at * (1.0 / 210) +
-            Vec2{fractal(at.x / 150, at.y / 150, 3), fractal(at.x / 150 + 9, at.y / 150, 3)} * 0.3;
-        const double lane = bell(at.y - 500 + (at.x - middle) * 0.24, 150);
-        const double gas = lane * unit(0.45 + 0.8 * fractal(swirl.x, swirl.y * 1.6, 5));
+            Vec2{fractal(at.x / 150, at.y / 150, 3), fractal(at.x / 150 + 9, at.y / 150, 3)} * 0.14;
+        const double lane = bell(at.y - 500 + (at.x - middle) * 0.24, 190);
+        const double gas = lane * (0.3 + 0.25 * swell(swirl.x, swirl.y) +
+                                   0.55 * ridges(swirl.x * 0.8, swirl.y * 1.4 + swirl.x * 0.3, 5));
         const Color tint = mix(rgb(0xb02c90), rgb(0x2070d0),
                                smoothRamp(600, 1400, at.x + 300 * swell(swirl.x, swirl.y + 7)));
-        return lit(space(at.y), tint, 0.62 * gas * mix(gas, banded(gas, 5, 0.4), 0.6));
+        return lit(space(at.y), tint, 0.7 * gas * gas);
     };
     wash(cr, band(landscape.top, brink + 20), nebula, 0.5);
     paintStars(cr, 1900, 780);
@@ -68,32 +70,6 @@ void paintEclipse(cairo_t* cr) {
     glow(cr, bead, 9, white);
 }
 
-/// The rest of the moon: a globe that has come apart along its cracks, on the side toward the eclipse.
-void paintBrokenGlobe(cairo_t* cr, Vec2 centre, double radius) {
-    const Palette crust = Palette::of({0x181238, 0x2a2254, 0x54447e, 0xa884b0, 0xffdcc4});
-    const Vec2 sunward = heading(directionTo(centre, eclipse));
-    wash(cr, Box::centred(radius * 2.1, radius * 2.1).moved(centre), [&](Vec2 at) {
-        const Vec2 out = (at - centre) * (1 / radius);
-        const double away = length(out);
-        if (away > 1) return nothing;
-        const Vec2 round = out * (2 / (1 + std::sqrt(1 - away * away) * 0.8));
-        const Cell plate = cellAt(round.x * 1.7 + 0.07 * fractal(out.x * 9, out.y * 9, 2) + 3,
-                                  round.y * 1.7 + 0.07 * swell(out.x * 11, out.y * 11));
-        const double strain = smoothRamp(-0.5, 0.9, dot(out, rotated(sunward, 55)));
-        const Cell pit = cellAt(round.x * 3.4 + 9, round.y * 3.4);
-        const double pitRadius = 0.1 + 0.26 * pit.lot;
-        const double bowl = smoothRamp(pitRadius, pitRadius - 0.03, length(pit.offset)) *
-                            (-0.3 - dot(pit.offset, sunward) / pitRadius);
-        const double light = 0.22 + 0.75 * easeIn(unit(0.25 + 0.75 * dot(out, sunward))) + 0.1 * bowl +
-                             0.05 * banded(fractal(round.x * 2, round.y * 2, 4), 2, 0.2);
-        const double gap = 0.075 * strain * strain;
-        Color color = lit(crust(light), riftLight, 0.55 * strain * std::exp(-plate.edge * 11));
-        color = mix(color, lighter(riftLight, 0.7 * strain),
-                    smoothRamp(gap + 0.008, gap - 0.008, plate.edge) * ramp(0, 0.3, strain));
-        return faded(color, ramp(1, 1 - 0.8 / radius, away));
-    });
-}
-
 void paintShard(cairo_t* cr, Vec2 centre, double size, Dice& dice) {
     Stone stone = moonRock(centre);
     stone.facet = {size * 0.8, size * 0.9};
@@ -110,13 +86,15 @@ void paintBelt(cairo_t* cr) {
     for (const Vec2 at : belt) {
         glow(cr, at, 34, rgb(0xb070d0, 0.012));
         const Vec2 scatter{dice.spread(20), dice.spread(26) + dice.spread(26)};
-        paintShard(cr, at + scatter, 0.8 + 9 * std::pow(dice.roll(), 9), dice);
+        paintShard(cr, at + scatter, 0.8 + 7 * std::pow(dice.roll(), 9), dice);
+        circle(cr, at + scatter * -0.6, dice.between(0.3, 0.9));
+        fill(cr, rgb(0xe0b0e0, 0.6));
     }
-    for (const auto& [centre, size] : std::to_array<Lobe>({{{664, 574}, 22},
-                                                           {{706, 610}, 9},
-                                                           {{620, 626}, 11},
-                                                           {{1096, 624}, 13},
-                                                           {{1066, 590}, 6},
+    for (const auto& [centre, size] : std::to_array<Lobe>({{{640, 574}, 22},
+                                                           {{684, 606}, 8},
+                                                           {{604, 620}, 10},
+                                                           {{1000, 664}, 7},
+                                                           {{984, 560}, 5},
                                                            {{380, 440}, 46},
                                                            {{460, 392}, 16},
                                                            {{300, 520}, 18},
@@ -134,7 +112,7 @@ void paintHighlands(cairo_t* cr, std::span<const Mass> peaks, double foot, doubl
         const double walls =
             highestOf(craters, plan + Vec2{(foot - brink) * 5, 0},
                       [](double away, const Mass&) { return std::exp(-4.5 * std::abs(away - 1)); });
-        return craggyPeaks(peaks, plan, 38) + std::max(walls, 0.0);
+        return craggyPeaks(peaks, plan, 60) + std::max(walls, 0.0);
     };
     const auto colorOf = [&](const Spot& spot) {
         return mix(rock(banded(spot.light, 5, 0.4)), rgb(0xa060a8),
@@ -162,16 +140,16 @@ void paintRegolith(cairo_t* cr) {
         return smoothRamp(1.02, 0.95, away) * (-0.2 + 0.15 * sunlitFloor) + 0.1 * bell(away - 1.1, 0.13);
     };
     paintGround(cr, 3, rgb(0xffe0c8), [&](Vec2 at, Vec2 plan) {
-        const double mottle = 0.035 * banded(fractal(plan.x / 50, plan.y / 36, 5), 2, 0.25);
+        const double mottle = 0.05 * banded(fractal(plan.x / 50, plan.y / 36, 5), 2, 0.25);
         const double light =
             0.16 + 0.46 * ramp(910, 735, at.y) + 0.18 * bell(plan.x, 170) * ramp(880, 740, at.y);
-        const Color color = dust(light + mottle + pits(plan, 104) + 0.7 * pits(plan, 29));
+        const Color color = dust(light + mottle + pits(plan, 104) + 0.4 * pits(plan, 41));
         const double width = 1.1 * unit(0.35 + swell(plan.x / 170 + 2, plan.y / 120));
         const Slab rift = slabAt(plan + Vec2{0, 7 * swell(plan.x / 22, 0.5)}, 170, 1, width);
         return mix(lit(color, riftLight, 0.4 * width * std::exp(-rift.cell.edge * 34)),
-                   lighter(riftLight, 0.55), rift.joint);
+                   lighter(riftLight, 0.3), 0.85 * rift.joint);
     });
-    paintRubble(cr, 60, moonRock({middle, floorLine}));
+    paintRubble(cr, 110, moonRock({middle, floorLine}));
     for (const auto& [foot, size] : std::to_array<Lobe>({{{250, 770}, 42},
                                                          {{316, 772}, 18},
                                                          {{430, 760}, 16},
@@ -184,24 +162,26 @@ void paintRegolith(cairo_t* cr) {
 }
 
 void paintShatteredMoon(cairo_t* cr) {
-    constexpr auto far = std::to_array<Mass>({{330, 90, 50, 100},
-                                              {560, 90, 44, 80},
-                                              {730, 90, 34, 48},
-                                              {1090, 90, 36, 56},
-                                              {1290, 90, 50, 90},
-                                              {1500, 90, 50, 80}});
-    constexpr auto near = std::to_array<Mass>({{230, 100, 60, 170},
-                                               {420, 100, 40, 110},
-                                               {630, 100, 38, 92},
-                                               {1180, 100, 40, 100},
-                                               {1420, 100, 46, 130},
-                                               {1590, 100, 60, 180}});
+    constexpr auto far = std::to_array<Mass>({{330, 110, 100, 100},
+                                              {530, 110, 80, 80},
+                                              {715, 100, 54, 40},
+                                              {1050, 100, 60, 36},
+                                              {1320, 110, 90, 80},
+                                              {1500, 110, 80, 90}});
+    constexpr auto near = std::to_array<Mass>({{220, 120, 110, 180},
+                                               {330, 100, 60, 96},
+                                               {440, 110, 74, 104},
+                                               {612, 110, 70, 88},
+                                               {664, 90, 44, 52},
+                                               {1210, 100, 66, 62},
+                                               {1430, 110, 84, 120},
+                                               {1590, 120, 110, 190}});
     paintSpace(cr);
     paintEclipse(cr);
-    paintBrokenGlobe(cr, {1250, 490}, 135);
     paintBelt(cr);
+    paintBrokenGlobe(cr, {1160, 540}, 100, eclipse, riftLight);
     paintHighlands(cr, far, 728, 0.4);
-    paintHighlands(cr, near, 754, 0.05);
+    paintHighlands(cr, near, 752, 0.12);
     paintMist(cr, 742, 8, rgb(0xe090d0, 0.45));
     paintRegolith(cr);
     paintMotes(cr, band(620, 840), 80, {0, -0.8}, rgb(0xf0b0ff, 0.8));
@@ -224,8 +204,8 @@ void paintFloatingObelisk(cairo_t* cr) {
     }
     haloed(cr, 4, riftLight, [&] {
         for (const Vec2 sign : {Vec2{0, -22}, Vec2{0, -75}, Vec2{1, -124}}) {
-            circle(cr, sign, 5);
-            star(cr, sign, 4, 9, 1);
+            circle(cr, sign, 6);
+            circle(cr, sign + Vec2{(sign.y + 75) / -24, 0}, 3.6);
         }
         stroke(cr, lighter(riftLight, 0.6), 0.9);
     });

@@ -21,10 +21,10 @@ public:
         Dice dice(static_cast<int>(lobe.centre.x * 31 + lobe.centre.y * 17));
         const Puff root{lobe.centre, lobe.centre.y * 0.7, lobe.radius * 0.78};
         stamp(root, root, root);
-        for (int i = 0; i < 18; ++i) {
+        for (int i = 0; i < 24; ++i) {
             const Puff branch = growOn(root, dice);
             stamp(branch, branch, root);
-            for (int k = 0; k < 9; ++k) stamp(growOn(branch, dice), branch, root);
+            for (int k = 0; k < 10; ++k) stamp(growOn(branch, dice), branch, root);
         }
     }
 
@@ -55,7 +55,7 @@ private:
     Puff growOn(const Puff& parent, Dice& dice) const {
         const double forward = dice.between(0, 0.9);
         const Vec2 out =
-            heading(dice.between(-25, 205)) * (std::sqrt(1 - forward * forward) * parent.radius * 0.85);
+            heading(dice.between(0, 360)) * (std::sqrt(1 - forward * forward) * parent.radius * 0.85);
         return {parent.centre + Vec2{out.x, out.y * heap_.squash},
                 parent.nearness + forward * parent.radius * 0.8, parent.radius * dice.between(0.24, 0.5)};
     }
@@ -124,14 +124,14 @@ std::vector<Lobe> cumulus(const Box& box, int seed) {
     Dice dice(seed);
     std::vector<Lobe> lobes;
     const double size = std::min(box.height() * 0.4, box.width() * 0.15);
-    const int steps = static_cast<int>(box.width() / size * 1.2);
+    const int steps = static_cast<int>(box.width() / size * 1.5);
     for (int step = 0; step <= steps; ++step) {
         const double across = static_cast<double>(step) / steps;
         const double rise = bell(across - 0.5, 0.26) * dice.between(0.7, 1);
         const double radius = size * (0.45 + 0.6 * rise);
         double y = box.bottom - box.height() * rise + radius * 0.7;
         do {
-            lobes.push_back({{mix(box.left, box.right, across) + dice.spread(size * 0.4), y},
+            lobes.push_back({{mix(box.left, box.right, across) + dice.spread(size * 0.3), y},
                              radius * dice.between(0.85, 1.2)});
             y += radius * dice.between(0.6, 1);
         } while (y < box.bottom);
@@ -146,7 +146,7 @@ void paintOvercast(cairo_t* cr, const Overcast& overcast) {
         const double y = std::log(distance) * 9 + at.x / 700;
         const double margin =
             smoothRamp(0, 60, std::min(at.y - overcast.area.top, overcast.area.bottom - at.y));
-        return fractal(x, y, 3) + 0.34 * (billows(x * 9, y * 4.5, 3) - 0.4) + overcast.cover - 1.2 +
+        return fractal(x, y, 3) + 0.22 * (billows(x * 6, y * 3.6, 2) - 0.4) + overcast.cover - 1.2 +
                0.7 * margin;
     };
     wash(cr, overcast.area, [&](Vec2 at) {
@@ -154,7 +154,7 @@ void paintOvercast(cairo_t* cr, const Overcast& overcast) {
         if (here <= 0) return nothing;
         const double tone = 0.42 + 1.5 * (here - thickness(at + Vec2{0, 4})) - 0.5 * here;
         return faded(overcast.colorOf(banded(unit(tone), 3, 0.6), at),
-                     0.5 * ramp(0, 0.04, here) + 0.5 * ramp(0, 0.3, here));
+                     0.35 * ramp(0, 0.07, here) + 0.6 * ramp(0, 0.35, here));
     });
 }
 
