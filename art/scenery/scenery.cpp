@@ -45,23 +45,25 @@ void paintWalls(cairo_t* cr, const Place& place) {
 /// Reflections and bloom read the canvas back, so it must hold nothing but the landscape.
 void paintFramed(cairo_t* cr, const Box& source, const Box& target,
                  const std::function<void(cairo_t*)>& paint) {
-    Vec2 size{target.width(), target.height()};
-    cairo_user_to_device_distance(cr, &size.x, &size.y);
-    const int width = static_cast<int>(std::ceil(std::abs(size.x)));
-    const int height = static_cast<int>(std::ceil(std::abs(size.y)));
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    cairo_t* canvas = cairo_create(surface);
+    const auto texelsAlong = [&](Vec2 side) {
+        cairo_user_to_device_distance(cr, &side.x, &side.y);
+        return static_cast<int>(std::lround(length(side)));
+    };
+    const int width = texelsAlong({target.width(), 0});
+    const int height = texelsAlong({0, target.height()});
+    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height),
+                          cairo_surface_destroy);
+    cairo_t* canvas = cairo_create(surface.get());
     cairo_scale(canvas, width / source.width(), height / source.height());
     cairo_translate(canvas, -source.left, -source.top);
     paint(canvas);
     cairo_destroy(canvas);
 
     const Saved saved(cr, {target.left, target.top}, 0, {target.width() / width, target.height() / height});
-    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_set_source_surface(cr, surface.get(), 0, 0);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     rectangle(cr, Box::at(0, 0, width, height));
     cairo_fill(cr);
-    cairo_surface_destroy(surface);
 }
 
 }  // namespace

@@ -52,11 +52,15 @@ Sheet::Sheet(cairo_t* cr, const Box& area, double fineness) {
         columns_ = static_cast<int>(std::ceil(size.x));
         rows_ = static_cast<int>(std::ceil(size.y));
     }
+    texels_.resize(static_cast<std::size_t>(columns_) * rows_);
+}
 
-    surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, columns_, rows_));
-    // NOLINTNEXTLINE(*-reinterpret-cast): Cairo hands out its 32-bit texels as bytes.
-    texels_ = {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_.get())),
-               static_cast<std::size_t>(columns_) * rows_};
+Surface Sheet::surface() const {
+    // NOLINTNEXTLINE(*-reinterpret-cast, *-const-cast): Cairo takes even a source's texels as writable bytes.
+    auto* bytes = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(texels_.data()));
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, columns_);
+    return {cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, columns_, rows_, stride),
+            cairo_surface_destroy};
 }
 
 void Sheet::set(int column, int row, Color color) {
@@ -81,7 +85,7 @@ Color Sheet::at(Vec2 point) const {
 void Sheet::copyFrom(cairo_t* cr) {
     cairo_matrix_t toTexels;
     cairo_get_matrix(cr, &toTexels);
-    cairo_t* copier = cairo_create(surface_.get());
+    cairo_t* copier = cairo_create(surface().get());
     cairo_scale(copier, 1 / texel_.x, 1 / texel_.y);
     cairo_translate(copier, -corner_.x, -corner_.y);
     cairo_set_source_surface(copier, cairo_get_target(cr), 0, 0);
@@ -90,14 +94,12 @@ void Sheet::copyFrom(cairo_t* cr) {
     cairo_pattern_set_extend(cairo_get_source(copier), CAIRO_EXTEND_PAD);
     cairo_paint(copier);
     cairo_destroy(copier);
-    cairo_surface_flush(surface_.get());
 }
 
 void Sheet::paintOn(cairo_t* cr) const {
     if (texels_.empty()) return;
-    cairo_surface_mark_dirty(surface_.get());
     const Saved saved(cr, corner_, 0, texel_);
-    cairo_set_source_surface(cr, surface_.get(), 0, 0);
+    cairo_set_source_surface(cr, surface().get(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
     cairo_paint(cr);
 }

@@ -5,7 +5,6 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "art/paint/paint.h"
@@ -32,6 +31,8 @@ constexpr Color lit(Color color, Color light, double strength) {
 }
 
 inline constexpr Color nothing{0, 0, 0, 0};
+
+using Surface = std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>;
 
 /// A transparent grid of texels over as much of an area as the context can show.
 class Sheet {
@@ -60,12 +61,14 @@ public:
     void paintOn(cairo_t* cr) const;
 
 private:
+    /// A surface over the texels. Each use has its own, so that threads can share a finished sheet.
+    Surface surface() const;
+
     Vec2 corner_;
     Vec2 texel_;
     int columns_ = 0;
     int rows_ = 0;
-    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface_{nullptr, cairo_surface_destroy};
-    std::span<std::uint32_t> texels_;
+    std::vector<std::uint32_t> texels_;
 };
 
 using Wash = std::function<Color(Vec2)>;
