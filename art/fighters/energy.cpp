@@ -35,8 +35,8 @@ void paintSparks(cairo_t* cr, double radius, double phase, Color color) {
         const Vec2 outward = heading(spark * 360.0 / sparks + dice.spread(16));
         const double fallen = std::fmod(dice.roll() + phase, 1);
         const double distance = radius + (1 - fallen) * (2 + radius * 0.5);
-        ribbon(cr, {outward * distance, outward * (distance + 1), outward * (distance + 1.5 + radius * 0.5)},
-               {0.1, 0.45, 0});
+        ribbon(cr, {outward * distance, outward * (distance + 1), outward * (distance + 2.5 + radius * 0.5)},
+               {0.05, 0.16 + radius * 0.035, 0});
         fill(cr, faded(lighter(color, 0.6), 0.4 + 0.6 * fallen));
     }
 }
@@ -48,7 +48,7 @@ void paintRings(cairo_t* cr, double radius, double phase, Color color) {
             const Vec2 round = heading(degrees + phase * 360 + tilt * 3);
             arc.push_back(rotated({round.x * radius * 1.45, round.y * radius * 0.6}, tilt));
         }
-        ribbon(cr, arc, {0, radius * 0.07, 0});
+        ribbon(cr, arc, {0, 0.12 + radius * 0.04, 0});
         fill(cr, lighter(color, 0.75));
     }
 }

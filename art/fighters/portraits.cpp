@@ -12,8 +12,8 @@ constexpr double menuDensity = 2;
 constexpr double tileDensity = 3;
 /// The fighters are drawn for the fight's stretched view; the menus give them most of that height too.
 constexpr Vec2 stature{1, 1.07};
-constexpr Color lockedTone = rgb(0x1c1634);
-constexpr Color lockedEdge = rgb(0x8474c8);
+constexpr Color lockedTone = rgb(0x0e0a1e);
+constexpr Color lockedEdge = rgb(0xb4a4f4);
 
 /// Paints the fighter enlarged, with the centre of its head at `where`.
 void paintCloseUp(cairo_t* cr, const FigureLook& look, Vec2 where, double zoom) {
@@ -38,19 +38,39 @@ void tint(cairo_t* cr, const Brush& brush) {
     cairo_paint(cr);
 }
 
+struct Framing {
+    Vec2 head{-6, -28};
+    double zoom = 4.3;
+};
+
+/// Whoever wears more on the head or the back stands further off.
+Framing framingOf(const std::string& set) {
+    const std::map<std::string, Framing> framings{
+        {"Base", {{-10, -24}, 4.3}},     {"Boss1", {{-18, -20}, 3.9}}, {"Boss2", {{-10, -14}, 4.1}},
+        {"Quenthar", {{-10, -12}, 3.9}}, {"Rogue", {{-14, -36}, 4.3}}, {"FinalBoss", {{-2, -36}, 3.7}},
+        {"Telay", {{4, -34}, 4.1}},      {"Boss2", {{-10, -20}, 4.2}}, {"Quenthar", {{-2, -12}, 3.9}},
+        {"Rogue", {{-20, -36}, 4.5}},    {"FinalBoss", {{4, -34}, 4}},
+    };
+    return framings.contains(set) ? framings.at(set) : Framing{};
+}
+
 Painter portrait(const FigureLook& look, bool locked) {
     return [=](cairo_t* cr, const SpriteInfo& sprite, int) {
         const Box& frame = sprite.bounds;
-        const bool broad = look.set == "Boss1";
-        haloed(cr, 5, faded(locked ? lockedEdge : characterOf(look.set).accent, 0.6), [&] {
-            paintCloseUp(cr, look, {broad ? -14.0 : -6.0, broad || look.set == "Quenthar" ? -10.0 : -20.0},
-                         broad ? 3.2 : 3.9);
+        const Framing framing = framingOf(look.set);
+        const Color accent = locked ? lockedEdge : characterOf(look.set).accent;
+        haloed(cr, locked ? 3 : 6, faded(accent, locked ? 1 : 0.8), [&] {
+            paintCloseUp(cr, look, framing.head, framing.zoom);
+            // The light falls on the face, and the rest sinks into shadow.
+            tint(cr, Brush::radial(framing.head + Vec2{-30, -10}, 190,
+                                   {{0.35, faded(deepViolet, 0)}, {1, faded(deepViolet, 0.45)}}));
             if (locked)
                 tint(cr, Brush::linear({0, frame.top}, {0, frame.bottom},
-                                       {{0, mix(lockedTone, lockedEdge, 0.15)}, {1, lockedTone}}));
+                                       {{0, mix(lockedTone, lockedEdge, 0.2)}, {1, lockedTone}}));
         });
         fadeOut(cr, {0, frame.bottom - 26}, {0, frame.bottom - 2});
         fadeOut(cr, {frame.right - 12, 0}, {frame.right - 2, 0});
+        fadeOut(cr, {0, frame.top + 10}, {0, frame.top + 2});
     };
 }
 

@@ -15,15 +15,14 @@ Part& withSeat(Part& part, const Puppet& puppet) {
 PathData fingersOf(Grip grip) {
     switch (grip) {
         case Grip::Claw:
-            return "M -1.1 2.6 Q -2 4.6 -1.4 6 M 0 3 Q -0.2 5.2 0.5 6.5 M 0.9 2.8 Q 1.5 4.6 2.3 5.6 M 1.3 2 "
-                   "Q 2.6 3 3.3 3.9 "
-                   "M -1.1 1 Q -2.9 1.5 -3.4 3.1";
+            return "M -0.9 2.6 Q -1.1 5 -2.3 6.1 M -0.1 3 Q 0.2 5.4 -1 7 M 0.7 2.8 Q 1.5 5 0.6 6.9 M 1.2 2 Q "
+                   "2.5 3.8 2.1 5.8 M -1 0.8 Q -2.7 1.4 -3.1 3.5";
         case Grip::Point:
             return "M -1 2.6 L -1.2 6.6 M -0.1 2.6 L -0.2 6.8 M 0.8 2.6 L 0.9 3.8 M 1.4 2 L 1.6 3.3 M -1.1 1 "
                    "Q -2.2 1.8 -1.7 3";
         case Grip::Palm:
-            return "M -1 2.6 L -1.4 5.8 M -0.1 2.6 L -0.3 6.3 M 0.7 2.6 L 0.8 6 M 1.2 2 L 1.8 5 M -1.1 0.8 Q "
-                   "-2.5 1.4 -2.9 3";
+            return "M -1 2.6 L -1.1 6.1 M -0.2 2.6 L -0.3 6.7 M 0.6 2.6 L 0.5 6.4 M 1.2 2 L 1.4 5.5 M -1.1 "
+                   "0.8 Q -2.3 1.4 -2.5 3.3";
         default:
             return "M -1 2.6 L -0.9 6.2 M -0.2 2.6 L -0.1 6.8 M 0.6 2.6 L 0.6 6.4 M 1.2 2 L 1.3 5.4 M -1.1 1 "
                    "Q -2.1 1.8 -2 3.4";
@@ -38,8 +37,8 @@ Part& addArm(Puppet& puppet, const Limb& arm, Color color, Finish finish) {
         .rounded(1.3)
         .crease("M -1.9 1.2 Q -1 2.4 -0.6 4.4")
         .join(arm.upper,
-              "M -2.7 0 C -2.7 -3.7 3 -3.7 3 0 Q 3 2 2.4 3.3 Q 3 6 1.8 10 L -1.8 10 Q -3.4 6.6 -2.2 3.4 Q "
-              "-2.8 2 -2.7 0 Z")
+              "M -2.6 0.2 C -2.5 -3.3 2.8 -3.3 2.9 0.2 Q 2.9 2 2.4 3.3 Q 3 6 1.8 10 L -1.8 10 Q -3.4 6.6 "
+              "-2.2 3.4 Q -2.7 2 -2.6 0.2 Z")
         .crease("M -2.3 2.9 Q -0.6 4.2 0.4 4.2 Q 1.4 3.4 2.4 2.6 M 0.3 5 Q 0.7 7 -0.5 9");
 }
 
@@ -47,18 +46,18 @@ void addHand(Puppet& puppet, const Limb& arm, Color color, Finish finish) {
     if (arm.grip == Grip::Fist) {
         puppet
             .add(arm.end,
-                 "M -1.4 -0.3 Q -2.7 1 -2.4 3.4 Q -2.3 4.7 -1 4.7 L 1.4 4.5 Q 2.4 4.3 2.3 3 Q 2.3 1 1.4 -0.3 "
-                 "Z",
+                 "M -1.4 -0.3 Q -2.5 0.6 -2.7 2.2 L -2.3 4.2 Q -1.8 5 -1.1 4.6 Q -0.5 5.2 0.1 4.7 Q 0.7 5 "
+                 "1.2 4.5 Q 2.1 4.7 2.3 3.8 Q 2.6 1.4 1.4 -0.3 Z",
                  color)
             .made(finish)
             .rounded(0.9)
-            .crease("M -1 4.7 L -0.9 2.9 M 0.1 4.7 L 0.1 2.9 M 1.2 4.5 L 1.2 2.9", 0.34)
-            .crease("M -2.4 2.8 Q -1 2.9 0.3 2.6 Q 0.7 1.6 -0.9 1.3", 0.4);
+            .crease("M -1.1 4.7 L -1 2.7 M 0.1 4.7 L 0.1 2.5 M 1.2 4.5 L 1.2 2.2 M 0.2 2.1 L 2.2 2.2", 0.3)
+            .patch("M -2.9 1.2 L -2.6 2.9 Q -1.2 3.2 0 2.8 Q 0.4 2 -0.4 1.8 L -1.3 1.6 -1.4 0.4 Z", color);
         return;
     }
-    const double fingerWidth = length(arm.end.place({0.95, 0}) - arm.end.place({}));
+    const double fingerWidth = length(arm.end.place({1.05, 0}) - arm.end.place({}));
     Part& hand = puppet.add(arm.end, "M -1.3 -0.5 Q -1.9 1.4 -1.5 3.3 L 1.6 3.1 Q 2 1.2 1.3 -0.5 Z", color);
-    hand.joinCord(fingersOf(arm.grip), fingerWidth)
+    hand.joinCord(fingersOf(arm.grip), fingerWidth, Nib::Finger)
         .made(finish)
         .rounded(0.45)
         .crease("M -1 0.9 Q -0.2 1.6 -0.8 2.7", 0.3);
@@ -140,13 +139,15 @@ void addSash(Puppet& puppet, Color color) {
     puppet.add(puppet.torso.at(Depth::Belt), oval({-2.2, -2.8}, {1.4, 1.4}), color).rounded(0.7);
 }
 
-void addNeck(Puppet& puppet, Color color, Finish finish) {
-    const Bone neck{
-        [&puppet](Vec2 point) { return point.y < 0 ? puppet.torso.place(point) : puppet.head.place(point); },
-        Depth::Torso};
-    Part& part = puppet.add(puppet.torso, "", color).made(finish);
-    part.shape = {
-        {neck.place({-2.3, -15.5}), neck.place({3.8, -16.5}), neck.place({3.3, 1}), neck.place({-1.4, 3})}};
+Part& addTrunk(Puppet& puppet, Color color, Color neckColor) {
+    const Points neck{puppet.torso.place({-2.5, -15.5}), puppet.torso.place({3.8, -16.5}),
+                      puppet.head.place({3.2, 1}), puppet.head.place({-1.4, 3})};
+    const Points underChin{puppet.head.place({-2.6, 4}), puppet.head.place({-1.8, 7.4}),
+                           puppet.head.place({3.6, 4.4}), puppet.head.place({3.6, 1})};
+    Part& trunk = puppet.add(puppet.torso, anatomy::chest, color).rounded(2.4);
+    trunk.shape.push_back(neck);
+    trunk.marks = {{{neck}, neckColor}, {{underChin}, shadowOf(neckColor, 0.22)}};
+    return trunk;
 }
 
 Part& addScarfEnd(Puppet& puppet, const Trail& trail, double length, Color color) {

@@ -45,7 +45,8 @@ Part& addBracer(Puppet& puppet, const Limb& arm, Color color);
 Part& addBelt(Puppet& puppet, Color color);
 /// A belt of cloth, with a knot and two loose ends.
 void addSash(Puppet& puppet, Color color);
-void addNeck(Puppet& puppet, Color color, Finish finish);
+/// The chest, and a neck that stretches from it to the head.
+Part& addTrunk(Puppet& puppet, Color color, Color neckColor);
 /// A bare head, with the pose's expression.
 Part& addHead(Puppet& puppet, const Complexion& complexion);
 /// Lit eyes in a mask or helmet, which narrow with pain.

@@ -5,15 +5,16 @@
 namespace skyclash::art {
 namespace {
 
-constexpr Color rock = rgb(0x6c647e);
+constexpr Color rock = rgb(0x70667e);
 constexpr Color darkRock = rgb(0x4a435e);
+constexpr Color horn = rgb(0xe0c8a8);
 constexpr Color facet = rgb(0xffffff, 0.16);
-constexpr Color lava = rgb(0xff7a1c);
+constexpr Color lava = rgb(0xff6414);
 constexpr Color whiteHeat = rgb(0xffe07a);
 constexpr Color rust = rgb(0xb8382a);
 
 Part& drawSeams(Part& stone, PathData seams) {
-    return stone.vein(seams, 0.75, lava).vein(seams, 0.25, whiteHeat);
+    return stone.streak(seams, 1.5, faded(ink, 0.6)).vein(seams, 0.6, lava).vein(seams, 0.16, whiteHeat);
 }
 
 void addColumns(Puppet& puppet) {
@@ -51,15 +52,16 @@ void addStoneLeg(Puppet& puppet, const Limb& leg) {
 
 void addStoneArm(Puppet& puppet, const Limb& arm) {
     drawSeams(addArm(puppet, arm, darkRock, Finish::Cloth), "M -2 7.6 L 0 6.6 2 8");
-    drawSeams(puppet.add(arm.lower, "M -2.2 1.4 L 0.6 1 2.8 -1.6 3.4 4 2.6 10 -2.4 10 -3.1 5 Z", rock)
-                  .rounded(2)
-                  .dye("M -3.4 1 L -0.6 1 -0.8 10 -3.4 10 Z", facet),
-              "M -2.6 5 L -0.6 4.2 0.8 6 2.8 5 M 0.8 6 L 0.4 9.4");
-    addHand(puppet, arm, rock, Finish::Cloth);
+    drawSeams(
+        puppet.add(arm.lower, "M -2.2 1.4 L 0.6 1 2.8 -1.6 3.4 4 2.6 10 -2.4 10 -3.1 5 Z", lighter(rock, 0.1))
+            .rounded(2)
+            .dye("M -3.4 1 L -0.6 1 -0.8 10 -3.4 10 Z", facet),
+        "M -2.6 5 L -0.6 4.2 0.8 6 2.8 5 M 0.8 6 L 0.4 9.4");
+    addHand(puppet, arm, lighter(rock, 0.2), Finish::Metal);
     drawSeams(
         puppet
             .add(arm.upper,
-                 "M -3 -1.4 L -1.4 -4.4 1 -4.8 3.6 -6.6 3.4 -2.8 4.2 1.6 2 4.6 -1.4 4.4 -3.3 2.2 Z", rock)
+                 "M -2.8 -0.8 L -1.2 -3.4 1 -3.8 3.8 -5.4 3.4 -2 4.2 1.6 2 4.6 -1.4 4.4 -3.3 2.2 Z", rock)
             .rounded(2.4)
             .dye("M -3 -1.4 L -1.4 -4.4 1 -4.8 0.8 -1.4 -1.2 0.6 Z", facet),
         "M -2.8 1.6 L -1 0.6 0.8 -1.4 3 -1 M 0.8 -1.2 L 1.4 3.6");
@@ -68,8 +70,9 @@ void addStoneArm(Puppet& puppet, const Limb& arm) {
 void addStoneHead(Puppet& puppet) {
     const Bone head = puppet.head.child({-1.6, 0.6});
     const double gape = puppet.pose.face == Face::Shout || puppet.pose.face == Face::Hurt ? 1.6 : 0;
-    puppet.add(head, "M -3 -4 L -7 -5.4 -7.8 -10 -5.4 -7.4 -1.6 -6.4 Z", darkRock).rounded(0.8);
-    Part& skull = puppet.add(head, "M -5 -2.6 L -3.4 -6 2.4 -6.4 5.2 -3.4 5 3 0 5.6 -4.8 4.6 Z", rock);
+    puppet.add(head, "M -3 -4 L -7 -5.4 -7.8 -10 -5.4 -7.4 -1.6 -6.4 Z", horn).rounded(0.8);
+    Part& skull =
+        puppet.add(head, "M -5 -2.6 L -3.4 -6 2.4 -6.4 5.2 -3.4 5 3 0 5.6 -4.8 4.6 Z", lighter(rock, 0.18));
     skull.dye("M -5 -2.6 L -3.4 -6 2.4 -6.4 1.4 -3.6 -2.4 -2 Z", facet)
         .dye("M -5.4 -1.8 L -2.8 -0.6 2.4 -2.6 2 1.2 -5.4 1.6 Z", rgb(0x241a30))
         .lamp("M -4.4 2.8 L 2 2.4 1 5 -4.2 4.8 Z", lava);
@@ -79,9 +82,9 @@ void addStoneHead(Puppet& puppet) {
         .add(head.child({0, gape}),
              "M -5.8 3.8 L -5 1.8 -4.2 4 -2.6 4.2 -2 3.2 -1.2 4.2 0 4 0.8 1.6 1.8 3.4 4.4 1.6 4 5 0 7.6 -5 "
              "7.2 Z",
-             darkRock)
+             lighter(rock, 0.1))
         .rounded(1);
-    puppet.add(head, "M 1.6 -4.6 L 5 -6.4 5.6 -11.4 8 -6 4.4 -2 Z", darkRock)
+    puppet.add(head, "M 1.6 -4.6 L 5 -6.4 5.6 -11.4 8 -6 4.4 -2 Z", horn)
         .rounded(0.9)
         .dye("M 1.6 -4.6 L 5 -6.4 5.6 -11.4 6.2 -5.8 Z", facet);
 }
@@ -94,17 +97,18 @@ void dressBrute(Puppet& puppet, const FigureLook& /*look*/) {
     Part& trunk =
         puppet
             .add(puppet.torso, "M -4.6 0 L -4.8 -6 -7.2 -10 -7 -15 -3 -18 3 -19 7 -15.6 7 -10 4.8 -5 4.8 0 Z",
-                 rock)
+                 mix(rock, darkRock, 0.7))
             .rounded(3.4);
     trunk.dye("M -7 -15 L -3 -18 -2.4 -12 -6.8 -11 Z M -1.4 -16 L 4 -16.6 3 -12.6 -1.4 -12 Z", facet);
     drawSeams(trunk,
               "M -6.8 -9.8 L -4 -8.8 -2 -10.6 1 -8.8 5 -10.4 M -2 -16.4 L -2.3 -11 -1.7 -5 M -4.4 -6.4 L "
               "-1.8 -7 2.6 -6.2");
     trunk.lamp("M -2.1 -13 L -0.8 -10.8 -2 -8.8 -3.3 -10.8 Z", whiteHeat);
-    puppet
-        .add(puppet.skirt,
-             "M -5 0 L 5 0 5.2 9 3.8 7.6 2.6 11 1.2 8.6 -0.6 14 -2 11.6 -3.4 13 -4 8 -5.2 8.6 Z", rust)
-        .crease("M -2 3 L -2 11 M 1.6 3 L 1.2 8");
+    puppet.add(puppet.skirt,
+               "M -0.4 0 L 5 0 5.2 10 3.8 7.6 2.6 11 1.2 7.6 0 8.6 Z M -5 0 L -2.8 0 -3 7 -4 6 -5.2 8.6 Z",
+               shadowOf(rust, 0.2));
+    puppet.add(puppet.tabard, "M -3.6 0 L 3.6 0 3.8 13 2 11 0.6 16.6 -1.6 12 -3.6 14.6 Z", rust)
+        .crease("M -1.2 3 L -1.6 11 M 1.6 3 L 2 10");
     addBelt(puppet, rgb(0x383044))
         .made(Finish::Metal)
         .patch("M -3.6 -4.6 L -0.6 -4.4 0 -2.8 -0.6 -1.2 -3.6 -1.4 -4.2 -3 Z", rgb(0xd89440));

@@ -45,9 +45,9 @@ void addFoldedWings(Puppet& puppet) {
 
 void addSpreadWings(Puppet& puppet) {
     const double beat = puppet.flutter();
-    for (const double side : {-0.72, 1.0}) {
-        const Bone root = puppet.torso.at(Depth::Cape)
-                              .child({1.5, -13}, side * beat * 5, {side * (0.94 + 0.06 * beat), 0.92});
+    for (const double side : {-0.76, 1.0}) {
+        const Bone root =
+            puppet.torso.at(Depth::Cape).child({1.5, -13}, side * beat * 5, {side * (1.14 + 0.08 * beat), 1});
         Part& hind =
             puppet
                 .add(root, "M 0 0 Q 16 -2 22 6 Q 24 14 17 17 Q 16 23 20 29 Q 13 26 11 18 Q 3 14 0 0 Z", lilac)

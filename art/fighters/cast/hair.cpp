@@ -67,7 +67,7 @@ void addTopKnot(Puppet& puppet, const Dye& dye) {
 void addBraid(Puppet& puppet, const Dye& dye) {
     constexpr int plaits = 7;
     const Bone braid = puppet.trail(
-        puppet.head, {.root = {4.4, -1.6}, .angle = 70, .weight = weightOf(dye, 1), .ripple = 20});
+        puppet.head, {.root = {4.4, -1.6}, .angle = 48, .weight = weightOf(dye, 1.5), .ripple = 20});
     addLock(puppet, braid, "M -0.8 20 L 0.8 20 Q 3 23 0.4 28.6 L 0 26 L -1.4 27.4 Q -2.4 23 -0.8 20 Z", dye);
     for (int plait = plaits - 1; plait >= 0; --plait) {
         const double width = (1 - plait * 0.05) * (plait % 2 == 0 ? 1 : -1);

@@ -80,9 +80,9 @@ void dressKnight(Puppet& puppet, const FigureLook& /*look*/) {
         .crease("M -2.2 -15 L -2 -6.6")
         .patch("M -2.2 -14 L -0.2 -11 -2.1 -8 -4 -11 Z", royal)
         .lamp("M -2.2 -12.6 L -1.2 -11 -2.1 -9.4 -3.1 -11 Z", frost);
-    puppet.add(puppet.skirt, "M -3.8 0 L 0.4 0 0 15 -1.7 18 -3.4 15 Z", royal)
-        .trim("M -3.4 14 L -1.7 17 0 14", 0.9, ice)
-        .streak("M -1.7 7 L -1.7 13 M -2.6 10 L -0.8 10", 0.6, ice);
+    puppet.add(puppet.tabard, "M -2.6 0 L 2.6 0 3 15 0 18.6 -3 15 Z", royal)
+        .trim("M -3 14 L 0 17.6 3 14", 0.9, ice)
+        .streak("M 0 7 L 0 13 M -1.7 10 L 1.7 10", 0.6, ice);
     addSteel(puppet, puppet.skirt, "M 0.6 0 L 5.2 0 5.6 8 3 9.6 0.8 7.6 Z M -5.2 0 L -3.8 0 -3.8 7 -5.6 8 Z")
         .rounded(1.1)
         .crease("M 0.6 4.6 L 3 6 5.6 4.8");

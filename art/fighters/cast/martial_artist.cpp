@@ -13,15 +13,15 @@ constexpr Color teal = rgb(0x14b0aa);
 constexpr Color gold = rgb(0xffc247);
 constexpr Color crimson = rgb(0xd62c42);
 constexpr Color bronze = rgb(0xe09c42);
-constexpr Color charcoal = rgb(0x40364e);
+constexpr Color charcoal = rgb(0x4a3f5c);
 
 /// A crossed collar, open on the chest.
 void drawCollar(Part& top, Color edging) {
-    top.patch("M -3.4 -18 L 3.2 -19 Q 1.4 -13 -2.4 -8.6 Q -4.4 -13 -3.4 -18 Z", skin)
+    top.dye("M -3.4 -16.6 L 3.2 -17.6 Q 1.4 -13 -2.4 -8.6 Q -4.4 -13 -3.4 -16.6 Z", skin)
         .streak("M -1.9 -14.4 L -2.1 -10.6 M -3.6 -15.6 L -2.2 -15 M -1.2 -15 L 1.6 -16", 0.35,
                 rgb(0x5a1c24, 0.6))
         .trim("M -3.6 -17.4 Q -4.8 -13 -2.4 -8.6", 1.1, edging)
-        .trim("M 3.2 -18 Q 1.4 -12.6 -3.8 -5.6", 1.2, edging)
+        .trim("M 3.8 -17.6 Q 1.4 -12.6 -3.8 -5.6", 1.2, edging)
         .crease("M 4.6 -9.6 Q 2.6 -7 -0.4 -5.6 M 4 -6.6 L 2 -5.2");
 }
 
@@ -31,8 +31,7 @@ void addBody(Puppet& puppet) {
         puppet.add(leg.end, anatomy::shoe, charcoal).patch("M -8 2.3 L 4 2.3 4 4 -8 4 Z", linen).rounded(0.9);
         addTrouserLeg(puppet, leg, indigo);
     }
-    drawCollar(puppet.add(puppet.torso, anatomy::chest, slate).rounded(2.6), linen);
-    addNeck(puppet, skin, Finish::Skin);
+    drawCollar(addTrunk(puppet, slate, skin), linen);
     addSash(puppet, linen);
     addHead(puppet, {.skin = skin, .iris = rgb(0x1c9aa0), .brow = rgb(0x2c1c34)})
         .streak("M -2.6 -4.4 Q -1.2 -5.4 0.8 -5.2", 0.7, faded(white, 0.5));
@@ -46,14 +45,14 @@ void addBody(Puppet& puppet) {
 void addCoat(Puppet& puppet) {
     addScarfEnd(puppet, {.root = {3, -17}, .angle = 70, .weight = 0.55, .ripple = 24, .lag = 0.3}, 17, linen);
     addScarfEnd(puppet, {.root = {3, -17.6}, .angle = 100, .weight = 0.15, .ripple = 24}, 25, linen);
-    puppet.add(puppet.skirt.at(Depth::Lining), "M -4 0 L 5 0 5 17 Q 0 15 -3 14 Z", shadowOf(teal, 0.55));
+
     drawCollar(puppet.add(puppet.torso, anatomy::chest, teal).rounded(2.6), gold);
     puppet.add(puppet.skirt, "M 0 0 L 5 0 5.6 19 Q 3.6 17.4 1.4 17 Q 0.2 9 0 0 Z", teal)
         .rounded(2)
         .trim("M 0.2 0 Q 0.4 9 1.5 16.6 Q 3.6 17 5.6 18.6", 1.1, gold)
         .crease("M 2.4 3 L 2.9 14 M 3.8 3 L 4.3 12");
-    puppet.add(puppet.skirt, "M -5 0 L -2.8 0 -3.4 13 -5.6 14 Z", teal)
-        .trim("M -2.9 0 L -3.5 12.8 -5.6 13.7", 1, gold);
+    puppet.add(puppet.skirt, "M -5.2 0 L -2.8 0 -3 13 -6 14.6 Z", teal)
+        .trim("M -2.9 0 L -3.1 12.8 -6 14.3", 1, gold);
     addSash(puppet, gold);
     puppet
         .add(puppet.torso.at(Depth::Collar),
@@ -63,7 +62,7 @@ void addCoat(Puppet& puppet) {
         .rounded(1.1)
         .crease("M -3.6 -16.4 Q 0 -14.8 4.4 -18", 0.35);
     for (const Limb& arm : puppet.arms) {
-        puppet.add(arm.upper, "M -3 0 C -3 -4.1 3.3 -4.1 3.3 0 L 3.6 5.8 Q 0 6.6 -3.4 5.2 Z", teal)
+        puppet.add(arm.upper, "M -2.9 0 C -2.8 -3.6 3.1 -3.6 3.2 0 L 3.6 5.8 Q 0 6.6 -3.4 5.2 Z", teal)
             .trim("M -3.4 4.9 Q 0 6.2 3.6 5.4", 1, gold)
             .crease("M 3 1.6 Q 1 2 -0.4 3.6");
     }
@@ -89,7 +88,7 @@ void addLamellar(Puppet& puppet) {
         .rounded(0.7)
         .patch(oval({-2, -11.6}, {0.7, 0.9}), teal);
     for (const PathData tasset :
-         {"M -5.2 0 L -2 0 -2.4 10.4 -5.6 10 Z", "M 0 0 L 5.2 0 5.6 11 Q 3 12 0.6 11 Z"}) {
+         {"M -5.2 0 L -2.6 0 -2.6 10.4 -6.4 10 Z", "M 0 0 L 5.2 0 5.6 11 Q 3 12 0.6 11 Z"}) {
         Part& plates = puppet.add(puppet.skirt, tasset, crimson)
                            .made(Finish::Metal)
                            .trim("M -6 10 Q 2 11.8 6 10.8", 1.1, bronze);

@@ -6,7 +6,7 @@ namespace skyclash::art {
 namespace {
 
 constexpr Color umbra = rgb(0x30244c);
-constexpr Color voidBlack = rgb(0x1e1632);
+constexpr Color voidBlack = rgb(0x241a3c);
 constexpr Color gold = rgb(0xf6bc40);
 constexpr Color ivory = rgb(0xf8eedc);
 constexpr Color wine = rgb(0x9c1c48);
@@ -18,7 +18,7 @@ Part& addGold(Puppet& puppet, const Bone& bone, PathData data) {
 }
 
 /// The eclipse behind the head, with flames `blaze` times the usual length.
-void addEclipse(Puppet& puppet, double radius, double blaze) {
+Part& addEclipse(Puppet& puppet, double radius, double blaze) {
     constexpr int rays = 14;
     const Bone centre = puppet.head.at(Depth::Halo).child({1.2, -2}, 0, {1, 0.92});
     for (int ray = 0; ray < rays && blaze > 0; ++ray) {
@@ -30,10 +30,10 @@ void addEclipse(Puppet& puppet, double radius, double blaze) {
             .shining(faded(flare, 0.7))
             .dye("M -1.6 0 Q 0 -2 0 -4.2 Q 1.2 -2 1.6 0 Z", sunlight);
     }
-    puppet.add(centre, oval({}, {radius, radius}), sunlight)
+    return puppet.add(centre, oval({}, {radius, radius}), sunlight)
         .made(Finish::Light)
         .shining(flare)
-        .dye(oval({0.3, 0.3}, {radius - 0.9, radius - 0.9}), blaze > 1 ? rgb(0xd8401c) : rgb(0x5c1438));
+        .dye(oval({0.3, 0.3}, {radius - 0.9, radius - 0.9}), blaze > 1 ? voidBlack : rgb(0x5c1438));
 }
 
 void addMask(Puppet& puppet, Color color) {
@@ -68,6 +68,12 @@ void addMantle(Puppet& puppet, Color color, Color hem) {
         .crease("M 4 8 Q 6.6 20 7 32 M 0 12 L -1 32");
 }
 
+void addTabard(Puppet& puppet, double length) {
+    puppet.add(puppet.tabard.child({}, 0, {1, length / 22}), "M -2.2 0 L 2.2 0 3 18 0 22 -3 18 Z", wine)
+        .trim("M -3 17 L 0 21 3 17", 0.8, gold)
+        .trim(oval({0, 13.6}, {1.4, 1.5}), 0.5, gold);
+}
+
 void addRobes(Puppet& puppet) {
     addEclipse(puppet, 9.6, 0);
     addMantle(puppet, wine, gold);
@@ -78,12 +84,11 @@ void addRobes(Puppet& puppet) {
     puppet.add(puppet.torso, anatomy::chest, ivory)
         .rounded(2.4)
         .patch("M -4.6 -18 L 2 -18 0.2 0 -3.4 0 Z", umbra);
-    puppet.add(puppet.skirt, "M -5 0 L 5 0 7.4 26 Q 0 28 -7.4 25 Z", ivory)
-        .rounded(3)
-        .crease("M 2.4 4 L 3.4 23 M 4.2 6 L 5.6 22 M -4.4 6 L -5.6 22")
-        .trim("M 7.4 25 Q 0 27 -7.4 24", 1.5, gold)
-        .patch("M -3.2 0 L 0.4 0 1 23 -1.4 28 -3.8 23 Z", umbra)
-        .trim(oval({-1.4, 17}, {0.9, 1.9}), 0.5, gold);
+    puppet.add(puppet.skirt, "M -0.2 0 L 5 0 6.4 31 Q 3.4 27 0 25 Z M -5 0 L -2.8 0 -2.8 22 -6.4 27 Z", ivory)
+        .rounded(2.4)
+        .crease("M 2 4 L 2.6 24 M 3.8 6 L 4.8 25")
+        .trim("M 6.4 30.4 Q 3.4 26.4 0.2 24.6 L 0 0 M -2.9 0 L -2.9 21.6 -6.4 26.4", 1.3, gold);
+    addTabard(puppet, 25);
     addBelt(puppet, wine).trim("M -5 -3.2 Q 0 -2 5 -3.6", 0.7, gold);
     addGold(puppet, puppet.torso.at(Depth::Collar),
             "M -10.6 -19.6 Q -6 -17.4 -3 -18.4 L 3.6 -19 Q 7 -18 12 -21 Q 10 -14.6 4 -13.6 L -1.8 -9.6 -5.4 "
@@ -97,7 +102,9 @@ void addRobes(Puppet& puppet) {
             .trim("M 8 9.2 Q 2 8.6 -2.8 7", 1.2, gold)
             .crease("M 1 1 Q 1.6 4.6 3.6 7.4")
             .join(arm.upper, "M -2.8 0 C -2.8 -3.4 3 -3.4 3 0 L 3.1 10 -2.5 10 Z")
-            .patch("M -4 -4 L 4 -4 4 1.6 0 3.4 -4 1.6 Z", wine);
+            .crease("M 0.6 4 L 1.2 9");
+        addGold(puppet, arm.upper, "M -3 0.4 Q -2.6 -3.4 1 -3.4 L 7 -3 Q 4.6 2 0.4 4 Z")
+            .trim("M -2.6 0.2 L 0.4 2.6 Q 3.6 1 5.4 -2.2", 0.6, wine);
     }
 }
 
@@ -109,18 +116,14 @@ void addArmour(Puppet& puppet) {
         addBoot(puppet, leg, gold, umbra).made(Finish::Metal).patch("M 0.4 3 L 4 3 4 13 0.6 12 Z", umbra);
         addGold(puppet, leg.lower, "M -3.4 -5.4 L 0.6 -1 1 2 -2 5.4 Q -4 1 -3.4 -5.4 Z");
     }
-    puppet.add(puppet.torso, anatomy::chest, umbra)
-        .made(Finish::Metal)
-        .rounded(2.4)
-        .trim("M -4.6 -7.4 L -1.8 -5.8 4.6 -7.8", 0.7, gold);
+    addTrunk(puppet, umbra, umbra).made(Finish::Metal).trim("M -4.6 -7.4 L -1.8 -5.8 4.6 -7.8", 0.7, gold);
     addGold(
         puppet, puppet.torso,
         "M -7 -15 L -3.6 -18.6 -1.8 -16 4 -19.4 6.8 -15 5.6 -11.4 1.4 -10.4 -1.9 -7.4 -4.4 -10.4 -7 -11.4 Z")
         .rounded(1.6)
         .lamp(oval({-1.9, -12.4}, {2.1, 2.3}), flare)
         .lamp(oval({-1.7, -12.3}, {1.5, 1.7}), voidBlack);
-    puppet.add(puppet.skirt, "M -3.8 0 L 0.6 0 0.2 17 -1.6 21 -3.4 17 Z", wine)
-        .trim("M -3.4 16 L -1.6 20 0.2 16", 0.8, gold);
+    addTabard(puppet, 20);
     addGold(puppet, puppet.skirt, "M 0.8 0 L 5.2 0 6 12 3.4 8.6 1.2 7 Z M -5.2 0 L -3.8 0 -3.8 6.6 -6 10 Z")
         .crease("M 0.8 3.6 L 5.4 6.4");
     addBelt(puppet, wine).patch("M -1.8 -5 L 0 -2.8 -1.8 -0.6 -3.6 -2.8 Z", gold);
@@ -147,7 +150,11 @@ Part& drawCracks(Part& part, PathData cracks) {
 }
 
 void addBlackSun(Puppet& puppet) {
-    addEclipse(puppet, 12.6, 1.5);
+    addEclipse(puppet, 12.6, 1.3)
+        .vein(
+            "M 6 -2 L 8.4 -1 9.4 -3.4 11.6 -3 M 8.4 -1 L 9 3 10.6 4.6 M -7 1 L -9 -1 -11.4 0 M 4 -7 L 5 -9 "
+            "4.4 -11",
+            0.6, flare);
     for (const double lag : {0.0, 0.3, 0.6}) {
         const Bone flame = puppet.trail(
             puppet.torso,
@@ -165,16 +172,18 @@ void addBlackSun(Puppet& puppet) {
         drawCracks(addBoot(puppet, leg, voidBlack, flare).join(leg.lower, "M -3.6 -5 L 0 1 -2.4 5 Z"),
                    "M -1.6 3 L 0.8 6.6 -0.4 9.6 0.4 13.6");
     }
-    drawCracks(puppet.add(puppet.torso, anatomy::chest, voidBlack).rounded(2.4),
+    drawCracks(addTrunk(puppet, voidBlack, voidBlack),
                "M -2 -11.6 L -4.4 -13 -5 -15.6 M -2 -11.6 L 1 -13.4 2 -16.6 M -2 -11.6 L 1.6 -9.6 5 -10.4 M "
                "-2 -11.6 L -1 -7 -2.6 -4.6 -1 -0.6 M -2 -11.6 L -5 -8.6")
         .lamp(oval({-2, -11.6}, {2, 2.2}), flare)
         .lamp(oval({-2, -11.6}, {1.3, 1.45}), white);
-    addNeck(puppet, voidBlack, Finish::Cloth);
-    Part& head = puppet.add(puppet.head,
-                            "M -4.9 -1 L -7 -9.6 -4 -5.6 -2.6 -13.6 -0.4 -6 2.4 -11.6 3 -5.6 7.6 -9.4 5 -1 Q "
-                            "4.6 2.6 -2.6 7 Q -5.2 3 -4.9 -1 Z",
-                            voidBlack);
+
+    constexpr PathData crowned =
+        "M -4.9 -1 L -7 -9.6 -4 -5.6 -2.6 -13.6 -0.4 -6 2.4 -11.6 3 -5.6 7.6 -9.4 5 -1 Q 4.6 2.6 -2.6 7 Q "
+        "-5.2 3 -4.9 -1 Z";
+    // Black on black needs a line of light between.
+    puppet.addCord(puppet.head.at(Depth::Cape), crowned, 2, sunlight).made(Finish::Light);
+    Part& head = puppet.add(puppet.head, crowned, voidBlack);
     addLitEyes(
         drawCracks(
             head,
@@ -186,7 +195,7 @@ void addBlackSun(Puppet& puppet) {
                    "M 1.6 -2.4 L -0.4 1 1 4.4 -0.6 8.6")
             .on(arm.lower)
             .vein("M 0.8 0 L -0.8 3.6 0.6 6.4 0 10", 0.7, flare);
-        addHand(puppet, arm, gold, Finish::Metal);
+        addHand(puppet, arm, sunlight, Finish::Metal);
     }
 }
 

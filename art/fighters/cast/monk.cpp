@@ -64,14 +64,13 @@ void dressMonk(Puppet& puppet, const FigureLook& /*look*/) {
         addShinWrap(puppet, leg, robe);
         addTrouserLeg(puppet, leg, jade);
     }
-    puppet.add(puppet.torso, anatomy::chest, skin)
+    addTrunk(puppet, skin, skin)
         .made(Finish::Skin)
-        .rounded(2.4)
         .crease("M -1 -10.4 Q 2 -9 5 -11.4")
         .patch("M -8 -18 L -2.6 -18 Q -1 -10 6 -7.4 L 6 1 -8 1 Z", robe)
         .trim("M -2.8 -17.4 Q -1 -10 5.6 -7.4", 1.5, saffron)
         .crease("M -5.6 -12 Q -3.6 -7.4 1.4 -5.4");
-    addNeck(puppet, skin, Finish::Skin);
+
     puppet.add(puppet.skirt, "M -5 0 L 5 0 5.4 16 Q 2.6 14.6 0.6 12.6 L -1.6 5 -3 11 -5.4 10.4 Z", robe)
         .rounded(2)
         .trim("M 5.4 15.6 Q 2.6 14.2 0.6 12.2 L -1.6 4.6 -3 10.6 -5.4 10", 1, saffron)

@@ -5,8 +5,8 @@
 namespace skyclash::art {
 namespace {
 
-constexpr Color dusk = rgb(0x54488a);
-constexpr Color soot = rgb(0x383052);
+constexpr Color dusk = rgb(0x62549e);
+constexpr Color soot = rgb(0x423a62);
 constexpr Color scarlet = rgb(0xf02c48);
 constexpr Color leather = rgb(0x96643e);
 constexpr Color skin = rgb(0xf2c4a0);

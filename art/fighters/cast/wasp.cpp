@@ -6,9 +6,9 @@ namespace skyclash::art {
 namespace {
 
 constexpr Color yellow = rgb(0xffcc1c);
-constexpr Color suit = rgb(0x37324c);
+constexpr Color suit = rgb(0x423c5e);
 constexpr Color visor = rgb(0x4cf0ff);
-constexpr Color glass = rgb(0xb4ecff, 0.62);
+constexpr Color glass = rgb(0xa0e8ff, 0.78);
 constexpr Color steel = rgb(0xe6eef8);
 
 Part& addPlate(Puppet& puppet, const Bone& bone, PathData data) {
@@ -61,19 +61,12 @@ void dressWasp(Puppet& puppet, const FigureLook& /*look*/) {
     addWings(puppet);
     addAbdomen(puppet);
     for (const Limb& leg : puppet.legs) {
-        addLeg(puppet, leg, suit)
-            .made(Finish::Metal)
-            .patch("M -5 3 L 0.4 5 0.2 7 -5 5.4 Z M -5 7.4 L 0 9 -0.2 10.8 -5 9.6 Z", yellow);
-        addBoot(puppet, leg, yellow, suit)
-            .made(Finish::Metal)
-            .dye("M -3 8 L 4 6.4 4 8.2 -3 9.8 Z M -3 11.4 L 4 9.8 4 11.4 -3 13 Z", suit);
+        addLeg(puppet, leg, suit).made(Finish::Metal).streak("M -0.4 2 Q 0.6 7 -0.6 12", 1.1, yellow);
+        addBoot(puppet, leg, yellow, suit).made(Finish::Metal).dye("M -3 9.6 L 4 7.4 4 9.8 -3 12 Z", suit);
         addPlate(puppet, leg.lower, "M -3.6 -4.6 L 0.4 -0.6 0.6 2.6 -2.4 4.6 Q -3.8 1 -3.6 -4.6 Z");
     }
-    puppet.add(puppet.torso, anatomy::chest, suit)
-        .made(Finish::Metal)
-        .rounded(2.2)
-        .trim("M -4.6 -7.6 L -1.6 -6 4.4 -8", 0.9, yellow);
-    addNeck(puppet, suit, Finish::Cloth);
+    addTrunk(puppet, suit, suit).made(Finish::Metal).trim("M -4.6 -7.6 L -1.6 -6 4.4 -8", 0.9, yellow);
+
     addPlate(puppet, puppet.torso,
              "M -6.8 -14.6 L -3.6 -17 -1.8 -14.6 3 -17.6 6.6 -15 5.6 -11 -1.8 -8.2 -6.8 -10.8 Z")
         .rounded(1.7)
@@ -86,11 +79,9 @@ void dressWasp(Puppet& puppet, const FigureLook& /*look*/) {
     addHelmet(puppet);
     for (const Limb& arm : puppet.arms) {
         addArm(puppet, arm, suit, Finish::Metal);
-        puppet.add(arm.lower, "M 1 7 L 3.2 6 2.9 17 Z", steel).made(Finish::Metal).rounded(0.5);
+        puppet.add(arm.lower, "M 1 7 L 3.8 5 3.6 18 Z", steel).made(Finish::Metal).rounded(0.5);
         addHand(puppet, arm, suit, Finish::Metal);
-        addBracer(puppet, arm, yellow)
-            .made(Finish::Metal)
-            .dye("M -3 5.4 L 3 4.4 3 5.8 -3 6.8 Z M -3 8 L 3 7 3 8.4 -3 9.4 Z", suit);
+        addBracer(puppet, arm, yellow).made(Finish::Metal).dye("M -3 7.4 L 3 6 3 7.8 -3 9.2 Z", suit);
         addPlate(puppet, arm.upper, "M -3.2 0.4 Q -3 -3.8 1 -3.6 L 6.6 -3.6 Q 4.4 0.6 0.4 4.4 Z")
             .crease("M -2 1 Q 1.6 0 4.6 -2.6");
     }

@@ -81,9 +81,9 @@ Pose advancing() {
         .body({5, 3}, 62)
         .curl(-16)
         .look(6, Fierce)
-        .lead({-17, 0})
-        .rear({14, 6})
-        .fly({15, 15}, {32, 10})
+        .lead({-18, 1})
+        .rear({17, 4})
+        .fly({20, 15}, {34, 11})
         .blown({4, -1});
 }
 
@@ -101,8 +101,8 @@ Pose descending() {
     return Pose{}
         .body({0, -1}, 4)
         .look(14, Fierce)
-        .lead({-15, -3}, Claw)
-        .rear({14, -3}, Claw, -1)
+        .lead({-14, 5})
+        .rear({15, 7})
         .fly({-5, 15}, {3, 26})
         .blown({0.9, -3});
 }
@@ -173,11 +173,11 @@ Pose reeling(Reel reel) {
 
 Pose fallen() {
     return Pose{}
-        .body({-3, 23}, -88, 0.3)
-        .curl(3)
-        .look(-80, Shut)
+        .body({-3, 23}, -84, 0.3)
+        .curl(-2)
+        .look(-78, Shut)
         .lead({-12, -4}, Claw, -0.5)
-        .rear({-18, 3}, Claw, 0.4)
+        .rear({-18, 3}, Blade, 0.4)
         .fly({-23, 24}, {-30, 24})
         .blown({2.5, 0});
 }

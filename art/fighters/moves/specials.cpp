@@ -17,7 +17,7 @@ Pose straining() {
 }
 
 Pose braced() {
-    return Pose{}.look(5, Shout).stand({-13, 25}, {22, 23}).blown({3.4, -0.9});
+    return Pose{}.look(5, Shout).stand({-14, 25}, {23, 23.5}).blown({3.4, -0.9});
 }
 
 Pose bothOut(Grip grip) {

@@ -279,11 +279,11 @@ Strike meteor(Grip grip) {
 
 Strike aloft(const Strike& strike) {
     const auto tucked = [](const Pose& pose, Vec2 lead, Vec2 rear) {
-        const Pose lowered = pose.moved({0, 2});
+        const Pose lowered = pose.moved({0, 1});
         return lowered.fly(lowered.hip + lead, lowered.hip + rear);
     };
-    return {tucked(strike.ready, {-6, 16}, {7, 21}), tucked(strike.hit, {1, 14}, {22, 15}),
-            tucked(strike.follow, {2, 15}, {22, 12})};
+    return {tucked(strike.ready, {-6, 16}, {7, 21}), tucked(strike.hit, {2, 12}, {24, 15}),
+            tucked(strike.follow, {3, 13}, {24, 13})};
 }
 
 Strike gliding(const Strike& strike) {

@@ -16,17 +16,27 @@ Pose upright() {
 
 Pose kneeling() {
     return Pose{}
-        .body({3, 15}, 38)
+        .body({4, 13}, 30)
         .curl(14)
         .look(26, Shut)
-        .lead({-5, 19})
-        .rear({14, 2})
-        .stand({-9, 25}, {16, 22})
+        .lead({-4, 18})
+        .rear({14, 4})
+        .stand({-8, 25}, {20, 22})
+        .knees(1, 0.9)
         .blown({0.8, -2});
 }
 
 Pose armsFolded() {
     return upright().curl(-5).lead({3, 8}, Fist, 1).rear({-10, 6});
+}
+
+/// A giant's lead arm would reach over and past its hit area if he stepped into the blow.
+std::array<Strike, 9> heldBack(std::array<Strike, 9> blows) {
+    for (Strike& blow : blows) {
+        const Vec2 back = blow.hit.twist > 0 ? Vec2{6, 3} : Vec2{0, 1};
+        blow = {blow.ready, blow.hit.moved(back), blow.follow.moved(back)};
+    }
+    return blows;
 }
 
 }  // namespace
@@ -64,9 +74,10 @@ Style bruteStyle() {
         .arrival = kneeling().rear({-6, 17}),
         .flourish = stance.body({1, 3}, 4).look(-6, Shout).lead({-5, 7}).rear({-11, 6}),
         .victory = roar,
-        .portrait = stance.body({3, 3}, 8).lead({-8, 5}).rear({-1, 13}),
-        .strikes = {jab(Fist), haymaker(Fist), backhand(Fist), hammer(), uppercut(Fist),
-                    aloft(haymaker(Fist)), aloft(jab(Fist)), aloft(doubleThrust(Fist)), meteor(Fist)},
+        .portrait = stance.body({3, 3}, 4).look(-4, Shout).lead({-6, 4}).rear({-4, 13}),
+        .strikes =
+            heldBack({jab(Fist), haymaker(Fist), backhand(Fist), hammer(), uppercut(Fist),
+                      aloft(haymaker(Fist)), aloft(jab(Fist)), aloft(doubleThrust(Fist)), meteor(Fist)}),
         .specials = {twinFists(), greatSphere()},
         .chargeLeadIn = 0,
     };
@@ -74,12 +85,12 @@ Style bruteStyle() {
 
 Style duellistStyle() {
     const Pose stance = Pose{}
-                            .body({1, -1}, -2)
+                            .body({2, -2}, -3)
                             .curl(-4)
-                            .lead({-16, 5}, Blade)
-                            .rear({7, -8}, Claw, -1)
-                            .stand({-10, 23}, {6, 24})
-                            .knees(1, -1);
+                            .look(6, Fierce)
+                            .lead({-17, 6}, Point)
+                            .rear({1, 11})
+                            .stand({-13, 22}, {5, 24});
     const Pose bow = upright()
                          .body({3, -2}, 30)
                          .look(30, Shut)
@@ -93,7 +104,7 @@ Style duellistStyle() {
         .flourish = bow,
         .victory =
             upright().curl(-10).look(-12, Calm).lead({-14, -13}, Claw).rear({2, 11}).stand({2, 21}, {1, 25}),
-        .portrait = stance.look(5, Calm).lead({-9, -1}, Claw).rear({2, 12}),
+        .portrait = stance.look(5, Calm).lead({-8, -1}, Point).rear({2, 12}),
         .strikes = {lunge(Blade), cross(Blade), backhand(Blade), chop(Blade), risingKick(),
                     aloft(lunge(Blade)), airRoundhouse(), flyingKick(), diveKick()},
         .specials = {spreadArms(), drawnBow()},
@@ -114,7 +125,12 @@ Style monkStyle() {
         .arrival = prayer.body({0, 6}, 0).fly({2, 13}, {-2, 14}).knees(1, -1).blown({0.4, -1.6}),
         .flourish = upright().lead({-16, -8}, Claw).rear({17, -7}, Claw, -1).stand({-5, 9}, {2, 25}),
         .victory = prayer.stand({1, 11}, {2, 25}).blown({1.8, -0.5}),
-        .portrait = stance.body({2, 1}, 0).lead({-12, 2}, Palm).rear({-8, 8}, Point).blown({1.3, -0.5}),
+        .portrait = stance.body({2, 1}, 0)
+                        .look(7, Calm)
+                        .lead({-13, 6}, Claw)
+                        .rear({-11, 7}, Palm)
+                        .gather(Focus::LeadHand, 2)
+                        .blown({1.3, -0.5}),
         .strikes = {jab(Palm), doubleThrust(Palm), sideKick(), chop(Blade), upwardSweep(Palm),
                     aloft(cross(Palm)), airRoundhouse(), aloft(doubleThrust(Palm)), meteor(Palm)},
         .specials = {drawnFist(), tide()},
@@ -130,7 +146,7 @@ Style waspStyle() {
         .arrival = kneeling().rear({16, -8}, Blade),
         .flourish = stance.body({0, 0}, 0).lead({-5, -6}).rear({-14, -2}),
         .victory = upright().look(-4, Grin).lead({-19, -3}, Point).rear({2, 11}),
-        .portrait = stance.body({3, 0}, 9).lead({-9, 0}).rear({-3, 9}),
+        .portrait = stance.body({3, 0}, 14).look(8, Fierce).lead({-11, -3}).rear({-9, 6}),
         .strikes = {jab(Fist), snapKick(), sideKick(), axeKick(), flipKick(), aloft(jab(Fist)),
                     aloft(cross(Fist)), dropKick(), diveKick()},
         .specials = {drawnFist(), drawnBow()},
@@ -152,7 +168,7 @@ Style knightStyle() {
         .arrival = kneeling().body({3, 14}, 10).lead({-10, 10}).rear({-8, 4}).blown({0.5, 0}),
         .flourish = upright().lead({-18, 5}, Blade).rear({17, 6}, Blade).blown({2.6, -1}),
         .victory = armsFolded().look(-8, Calm).blown({2, -0.4}),
-        .portrait = stance.lead({-9, 3}, Claw).rear({2, 14}).gather(Focus::LeadHand, 2.2),
+        .portrait = stance.look(-3, Calm).lead({-3, 17}).rear({-8, 4}).blown({1.6, -0.3}),
         .strikes = {lunge(Fist), cross(Fist), backhand(Blade), hammer(), upwardSweep(Claw), aloft(jab(Fist)),
                     aloft(haymaker(Fist)), flyingKick(), meteor(Fist)},
         .specials = {raisedPalm(), greatSphere()},
@@ -180,8 +196,7 @@ Style thiefStyle() {
                        .rear({2, 11})
                        .stand({4, 22}, {1, 25})
                        .blown({2, -0.4}),
-        .portrait =
-            stance.body({4, 2}, 12).look(7, Fierce).lead({-9, 1}, Claw).rear({-5, 8}).blown({1.4, -0.4}),
+        .portrait = stance.body({4, 2}, 12).look(7, Fierce).lead({-10, -3}).rear({11, 9}).blown({1.4, -0.4}),
         .strikes = {lunge(Claw), haymaker(Fist), roundhouse(), chop(Fist), flipKick(), aloft(cross(Fist)),
                     airRoundhouse(), dropKick(), diveKick()},
         .specials = {greatSphere(), drawnBow()},
@@ -191,7 +206,7 @@ Style thiefStyle() {
 
 Style monarchStyle() {
     const Pose stance =
-        upright().curl(-6).look(3, Calm).lead({-13, 8}, Claw).rear({8, 15}, Claw).gliding().blown({0.5, 0});
+        upright().curl(-6).look(3, Calm).lead({-12, 9}, Claw).rear({7, 17}, Claw).gliding().blown({0.5, 0});
     return {
         .stance = stance,
         .hover = stance.blown({0.7, -0.2}),
@@ -202,9 +217,10 @@ Style monarchStyle() {
                         .rear({17, -6}, Claw, -1)
                         .blown({1.4, -1.2}),
         .victory = stance.look(-8, Calm).lead({-11, -7}, Claw).rear({2, 12}).gather(Focus::LeadHand, 4),
-        .portrait = stance.lead({-10, 3}, Claw).rear({4, 15}, Claw).gather(Focus::LeadHand, 2.4),
+        .portrait =
+            stance.look(-5, Calm).lead({-11, 5}, Claw).rear({11, 5}, Claw, -1).gather(Focus::BothHands, 2.6),
         .strikes = {gliding(jab(Claw)), gliding(cross(Blade)), gliding(backhand(Claw)), gliding(chop(Claw)),
-                    gliding(upwardSweep(Claw)), aloft(jab(Palm)), aloft(haymaker(Claw)),
+                    gliding(upwardSweep(Claw)), gliding(lunge(Palm)), gliding(haymaker(Claw)),
                     aloft(doubleThrust(Claw)), meteor(Claw)},
         .specials = {greatSphere(), spreadArms()},
         .reels = {Stagger, KnockedBack, Folded, Launched, Falling},

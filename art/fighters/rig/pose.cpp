@@ -41,7 +41,7 @@ Pose Pose::rear(Vec2 reach, Grip grip, double bend) const {
 Pose Pose::stand(Vec2 leadAnkle, Vec2 rearAnkle) const {
     Pose pose = *this;
     pose.leadLeg = {leadAnkle};
-    pose.rearLeg = {rearAnkle};
+    pose.rearLeg = {rearAnkle, turnedOut};
     pose.airborne = false;
     return pose;
 }
@@ -80,6 +80,7 @@ Pose Pose::gather(Focus where, double radius) const {
 
 Pose Pose::fly(Vec2 leadAnkle, Vec2 rearAnkle) const {
     Pose pose = stand(leadAnkle, rearAnkle);
+    pose.rearLeg.bend = 0.85;
     pose.airborne = true;
     return pose;
 }
@@ -95,9 +96,9 @@ Pose Pose::moved(Vec2 by) const {
 }
 
 Pose Pose::gliding() const {
-    const Pose lifted = moved({0, -hip.y * 0.5 - 2});
+    const Pose lifted = moved({0, -hip.y * 0.5 - 3});
     const double swing = lean * 0.8;
-    return lifted.fly(lifted.hip + rotated({0, 21}, swing), lifted.hip + rotated({5, 25}, swing));
+    return lifted.fly(lifted.hip + rotated({-1, 24.5}, swing), lifted.hip + rotated({5, 27}, swing));
 }
 
 Pose blend(const Pose& from, const Pose& to, double amount) {

@@ -9,6 +9,9 @@ namespace skyclash::art {
 inline constexpr double floorLevel = 28;
 inline constexpr double plantedAnkle = 25;  ///< The height of an ankle whose foot is flat on the floor.
 
+/// The bend of a standing rear knee, which points partly at the viewer.
+inline constexpr double turnedOut = 0.55;
+
 enum class Grip { Fist, Palm, Blade, Claw, Point };
 enum class Face { Calm, Fierce, Shout, Hurt, Shut, Grin };
 
@@ -36,7 +39,7 @@ struct Pose {
     ArmPose leadArm{{-11, 1}};
     ArmPose rearArm{{-7, 5}};
     LegPose leadLeg{{-12, plantedAnkle}};
-    LegPose rearLeg{{13, 23.5}};
+    LegPose rearLeg{{14, 23.5}, turnedOut};
     double flex = 0;  ///< 0 points a lifted foot, 1 shows its sole.
     bool airborne = false;
     Face face = Face::Fierce;

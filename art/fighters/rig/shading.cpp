@@ -69,7 +69,7 @@ private:
     }
 
     void paintLamp(const Mark& mark) const {
-        bloom(mark.shape, mark.color, 0.9);
+        bloom(mark.shape, faded(mark.color, 0.8), 0.8);
         trace(cr_, mark.shape);
         fill(cr_, mark.color);
     }

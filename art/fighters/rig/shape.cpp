@@ -71,6 +71,7 @@ void addBezier(Points& contour, Points controls) {
 
 double nibWidth(Nib nib, double along) {
     if (nib == Nib::Brush) return 0.12 + 0.88 * std::sqrt(std::max(0.0, std::sin(along * pi)));
+    if (nib == Nib::Finger) return 1 - 0.45 * easeIn(along);
     return nib == Nib::Tapered ? 1.04 - easeIn(along) : 1;
 }
 

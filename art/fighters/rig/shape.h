@@ -24,6 +24,7 @@ std::string oval(Vec2 centre, Vec2 radii);
 enum class Nib {
     Even,     ///< One width, with round ends.
     Brush,    ///< Swells in the middle.
+    Finger,   ///< Narrows toward a round tip.
     Tapered,  ///< Runs out to a point.
 };
 

@@ -91,20 +91,47 @@ double fallOf(const Pose& pose, double weight, double near) {
     return angleOf(pose.wind + down * weight, near);
 }
 
-Bone skirtBone(const Skeleton& skeleton) {
-    const Pose& pose = skeleton.pose;
+/// Degrees from the spine's line. Cloth that swung further would be seen edge-on.
+constexpr double widestSwing = 56;
+
+/// The angles of a skirt's front and back edges, which the thighs push apart.
+struct Fan {
+    double front;
+    double back;
+};
+
+Fan fanOf(const Skeleton& skeleton) {
     const double lead = tiltOf(skeleton.legs[0].upper, {});
     const double rear = tiltOf(skeleton.legs[1].upper, {});
-    const double blown = std::clamp(fallOf(pose, 1.2, 30), -20.0, 95.0);
-    const double front = std::min(lead, rear) * 0.8 + pose.lean * 0.15 - 4;
-    const double back = std::max({lead + 8, rear + 10, blown, pose.lean});
-    const auto place = [=, torso = skeleton.torso, phase = pose.phase](Vec2 point) {
+    const double lean = skeleton.pose.lean;
+    const double back = std::clamp(std::max(lead, rear) * 0.8 + 12, lean + 8, lean + widestSwing);
+    return {
+        std::clamp(std::min(lead, rear) * 0.85, lean - widestSwing, std::max(lean - widestSwing, back - 16)),
+        back};
+}
+
+Bone skirtBone(const Skeleton& skeleton) {
+    constexpr double widestCloth = 34;  // Degrees. Any more opens the slit instead.
+    const Fan fan = fanOf(skeleton);
+    const double blown =
+        std::max(0.0, std::min(fallOf(skeleton.pose, 1.3, 30), skeleton.pose.lean + widestSwing) - fan.back);
+    const auto place = [=, torso = skeleton.torso, phase = skeleton.pose.phase](Vec2 point) {
         const double across = (point.x + 5) / 10;
+        const double cloth = std::min(fan.back - fan.front, widestCloth);
+        const double behindSlit = smoothRamp(-2.8, -0.2, point.x);
+        const double draped = fan.front + cloth * across + (fan.back - fan.front - cloth) * behindSlit;
+        const double lifted = blown * behindSlit * across * std::min(0.8, point.y / 24);
         const double ripple =
-            std::sin(tau * (phase - point.y / 26 + across * 0.6)) * point.y * (0.12 + 0.25 * across);
-        return torso.place({point.x, -3}) + rotated(down, mix(front, back, across) + ripple) * point.y;
+            std::sin(tau * (phase - point.y / 26 + across * 0.6)) * point.y * (0.08 + 0.2 * across);
+        return torso.place({point.x, -3}) + rotated(down, draped + lifted + ripple) * point.y;
     };
     return {place, Depth::Skirt};
+}
+
+Bone tabardBone(const Skeleton& skeleton) {
+    const Fan fan = fanOf(skeleton);
+    const double hang = mix(fan.front, fan.back, 0.55) + skeleton.flutter() * 2.5;
+    return rigid(skeleton.torso.place({-1.6, -3}), hang, {1, 1}, Depth::Skirt);
 }
 
 }  // namespace
@@ -132,12 +159,13 @@ Skeleton::Skeleton(const Pose& posed, const Build& build) : pose(posed), torso(t
 
     const double shoulders = 5.2 * pose.twist;
     arms = {armFrom(torso.place({-shoulders * 0.9, -14}), pose.leadArm, build, Depth::LeadArm),
-            armFrom(torso.place({shoulders * (pose.twist < 0 ? 0.55 : 1), -14}), pose.rearArm, build,
-                    Depth::RearArm)};
+            armFrom(torso.place({shoulders * (pose.twist < 0 ? 0.5 : 1.04), -13.1 - 0.5 * pose.twist}),
+                    pose.rearArm, build, Depth::RearArm)};
     const double hips = 0.7 + 1.3 * pose.twist;
     legs = {legFrom(torso.place({-hips, 0}), pose.leadLeg, pose, build, Depth::LeadLeg),
             legFrom(torso.place({hips, 0}), pose.rearLeg, pose, build, Depth::RearLeg)};
     skirt = skirtBone(*this);
+    tabard = tabardBone(*this);
 }
 
 double Skeleton::flutter(double lag) const {

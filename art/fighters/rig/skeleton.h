@@ -77,9 +77,10 @@ struct Skeleton {
     double flutter(double lag = 0) const;
 
     Pose pose;
-    Bone torso;                ///< The hip is the origin, the waist at y -4, the base of the neck at y -17.
-    Bone skirt;                ///< Hangs from the waist between x -5 and 5, and fans out over the thighs.
-    Bone head;                 ///< The origin is between the ears, the crown at y -6, the chin at y 6.
+    Bone torso;   ///< The hip is the origin, the waist at y -4, the base of the neck at y -17.
+    Bone skirt;   ///< Hangs from the waist between x -5 and 5, and parts at x -1.5 as the thighs do.
+    Bone tabard;  ///< Hangs from the buckle.
+    Bone head;    ///< The origin is between the ears, the crown at y -6, the chin at y 6.
     std::array<Limb, 2> arms;  ///< The lead one, then the rear one.
     std::array<Limb, 2> legs;
 };
