@@ -13,6 +13,17 @@ inline constexpr Box arenaInterior{540, 450, 1260, 770};
 inline constexpr Vec2 player1Start{700, 679};
 inline constexpr Vec2 player2Start{1100, 679};
 
+/// A wall, the floor or the ceiling.
+class Wall final : public GameObject {
+public:
+    Wall(Game& owner, const Box& area);
+
+    const Box& area() const { return shape_.extent; }
+
+private:
+    Mask shape_;
+};
+
 struct FightOutcome {
     bool player1Won = false;
     bool player2Won = false;  ///< Both can be set, when a late hit fells the winner. That is a loss.

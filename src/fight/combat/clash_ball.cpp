@@ -1,0 +1,42 @@
+// The clash ball and the markers last until neither fighter's clash flag is set.
+#include "fight/combat/clash_ball.h"
+
+#include "fight/combat/projectile_types.h"
+#include "fight/draw_layers.h"
+#include "fight/fighter/player_fighter.h"
+
+namespace skyclash {
+namespace {
+
+constexpr double gapForFullSize = 290;
+
+class ClashPiece final : public GameObject {
+public:
+    ClashPiece(Game& owner, const ObjectType& object, Vec2 at, const Fighter& either)
+        : GameObject(owner, object, at, drawLayer::impact), either_(either) {}
+
+    void update() override {
+        if (!either_.clash && !either_.foe().clash) destroy();
+        if (!is(objClash2)) return;
+        if (const Instance* ball = room().first(objClash)) position.x = ball->position.x;
+    }
+
+private:
+    const Fighter& either_;
+};
+
+}  // namespace
+
+void placeClashBall(const Fighter& player1, Vec2 at) {
+    const double size = asPlayer(player1).size / gapForFullSize;
+    ClashPiece& ball = player1.game.create<ClashPiece>(objClash, at, player1);
+    ball.sprite = "sClash"_sprite;
+    ball.imageSpeed = player1.game.perSecond(15);
+    ball.scale = {size, size};
+}
+
+Instance& placeClashMarker(const Fighter& caster, Vec2 at) {
+    return caster.game.create<ClashPiece>(projectilesOf(caster.side).marker, at, caster);
+}
+
+}  // namespace skyclash

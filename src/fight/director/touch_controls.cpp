@@ -1,0 +1,76 @@
+// The twelve virtual keys on the GUI layer, and when each move icon shows.
+#include "fight/director/touch_controls.h"
+
+#include <algorithm>
+
+#include "fight/draw_layers.h"
+#include "fight/fighter/player_fighter.h"
+
+namespace skyclash {
+namespace {
+
+constexpr double controlsAlpha = 0.5;
+
+// clang-format off
+constexpr std::array<VirtualKey, 12> virtualKeys{{
+    //       left top  width height
+    {Box::at(85,  147, 25.6, 25.6), Key::Z},
+    {Box::at(115, 147, 25.6, 25.6), Key::X},
+    {Box::at(145, 147, 25.6, 25.6), Key::H},
+    {Box::at(144, 0,   32,   32),   Key::Escape},
+    {Box::at(227, 127, 25.6, 25.6), Key::Y},
+    {Box::at(287, 127, 25.6, 25.6), Key::R},
+    {Box::at(258, 107, 25.6, 25.6), Key::F},
+    {Box::at(258, 147, 25.6, 25.6), Key::T},
+    {Box::at(8,   120, 64,   27.2), Key::W},
+    {Box::at(0,   142, 32,   32),   Key::A},
+    {Box::at(46,  142, 32,   32),   Key::D},
+    {Box::at(8,   165, 64,   27.2), Key::S},
+}};
+// clang-format on
+
+class TouchPicture : public GameObject {
+public:
+    TouchPicture(Game& owner, const ObjectType& object, Sprite look, Vec2 at)
+        : GameObject(owner, object, at, drawLayer::touchControls) {
+        sprite = look;
+        alpha = controlsAlpha;
+    }
+
+    void draw(Canvas& /*canvas*/) const override {}
+    void drawGui(Canvas& canvas) const override { canvas.sprite(picture()); }
+};
+
+/// Lights up its key while the move is on offer.
+class MoveIcon final : public TouchPicture {
+public:
+    using Rule = bool (*)(const PlayerFighter&);
+
+    MoveIcon(Game& owner, const ObjectType& object, Sprite look, Key key, Rule onOffer)
+        : TouchPicture(owner, object, look,
+                       std::ranges::find(virtualKeys, key, &VirtualKey::key)->area.centre()),
+          onOffer_(onOffer) {}
+
+    void drawGui(Canvas& canvas) const override {
+        const Fighter* player1 = fighterIn(room(), Side::Player1);
+        if (player1 != nullptr && onOffer_(asPlayer(*player1))) TouchPicture::drawGui(canvas);
+    }
+
+private:
+    Rule onOffer_;
+};
+
+}  // namespace
+
+void placeTouchControls(Game& game) {
+    game.room().virtualKeys = virtualKeys;
+    game.create<TouchPicture>(objGUI, "sTouchPanel"_sprite, Vec2{});
+    game.create<MoveIcon>(objSpecial1, "sSpecial1Icon"_sprite, Key::Z,
+                          [](const PlayerFighter& player1) { return player1.hasKiFor(Slot::First); });
+    game.create<MoveIcon>(objSpecial2, "sSpecial2Icon"_sprite, Key::X,
+                          [](const PlayerFighter& player1) { return player1.hasKiFor(Slot::Second); });
+    game.create<MoveIcon>(objTransform, "sTransformIcon"_sprite, Key::H,
+                          [](const PlayerFighter& player1) { return player1.form < player1.formMax; });
+}
+
+}  // namespace skyclash
