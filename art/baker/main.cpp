@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <regex>
+#include <set>
 
 #include "art/baker/atlas_files.h"
 #include "art/baker/contact_sheet.h"
@@ -52,15 +53,18 @@ std::vector<Sprite> withAtlasMates(const std::vector<Sprite>& chosen) {
     return sprites;
 }
 
+void writeIcon(const Gallery& gallery, const std::filesystem::path& file) {
+    const Sprite icon = spriteNamed("sWindowIcon");
+    saveStraight(paintFrame(*icon, gallery.at(icon->name), 0, iconSide, iconSide), file);
+}
+
 Faults bake(const Request& request) {
     const Gallery gallery = wholeGallery();
     const bool everything = request.patterns.empty();
     Faults faults = findUnmatched(spriteCatalog(), gallery);
-    if (const auto missing = std::erase_if(faults, [](const auto& f) { return f.ends_with("has no art"); })) {
-        std::cerr << "warning: " << missing << " sprites have no art yet\n";
-    }
+    if (!faults.empty()) return faults;
     const auto sprites =
-        withAtlasMates(spritesMatching(everything ? std::vector<std::string>{".*"} : request.patterns));
+        everything ? spritesMatching({".*"}) : withAtlasMates(spritesMatching(request.patterns));
     const std::vector<Painting> paintings = paintAll(sprites, gallery, faults);
     if (!faults.empty()) return faults;
 
@@ -68,12 +72,8 @@ Faults bake(const Request& request) {
     for (const auto& [atlas, bytes] : writeAtlases(paintings, request.output / "atlases")) {
         if (request.listSizes) std::cout << atlas << ": " << bytes / 1000 << " kB of texels\n";
     }
-    // The icon comes last: the build takes it as the sign of a finished bake.
-    const Sprite icon = spriteNamed("sWindowIcon");
-    saveStraight(gallery.contains(icon->name)
-                     ? paintFrame(*icon, gallery.at(icon->name), 0, iconSide, iconSide)
-                     : Image(iconSide, iconSide),
-                 request.output / "icon.png");
+    // The icon comes last, and only in a whole bake: the build takes it as the sign that all is up to date.
+    if (everything) writeIcon(gallery, request.output / "icon.png");
     return {};
 }
 

@@ -4,7 +4,6 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -16,6 +15,7 @@ namespace {
 constexpr int padding = 1;
 /// Pages are kept about this small: the game decodes several at once.
 constexpr int usualPageSide = 2048;
+constexpr int widthStep = 32;
 
 using Slots = std::vector<stbrp_rect>;
 
@@ -45,39 +45,57 @@ Slots slotsFor(std::span<const Image* const> images, const std::vector<int>& ori
     return slots;
 }
 
-/// Arranges as many of the waiting slots as one page holds, and takes those off the list.
-Slots fillPage(Slots& waiting) {
-    double area = 0;
+struct Size {
     int width = 0;
-    int height = usualPageSide;
-    for (const stbrp_rect& slot : waiting) {
-        area += slot.w * slot.h;
-        width = std::max(width, slot.w);
-        height = std::max(height, slot.h);
+    int height = 0;
+};
+
+/// How far the slots that have been given a place reach.
+Size reachOf(const Slots& slots) {
+    Size reach;
+    for (const stbrp_rect& slot : slots) {
+        if (slot.was_packed == 0) continue;
+        reach = {std::max(reach.width, slot.x + slot.w), std::max(reach.height, slot.y + slot.h)};
     }
-    width = std::max(width, std::min(usualPageSide, static_cast<int>(std::sqrt(area) * 1.1)));
+    return reach;
+}
 
+/// The share of the page that the placed slots cover.
+double coverageOf(const Slots& slots) {
+    double covered = 0;
+    for (const stbrp_rect& slot : slots) covered += slot.was_packed == 0 ? 0 : slot.w * slot.h;
+    const Size reach = reachOf(slots);
+    return covered / reach.width / reach.height;
+}
+
+Slots arranged(Slots slots, Size page) {
     stbrp_context packer{};
-    std::vector<stbrp_node> nodes(width);
-    stbrp_init_target(&packer, width, height, nodes.data(), width);
-    stbrp_setup_heuristic(&packer, STBRP_HEURISTIC_Skyline_BF_sortHeight);
-    stbrp_pack_rects(&packer, waiting.data(), static_cast<int>(waiting.size()));
+    std::vector<stbrp_node> nodes(page.width);
+    stbrp_init_target(&packer, page.width, page.height, nodes.data(), page.width);
+    stbrp_pack_rects(&packer, slots.data(), static_cast<int>(slots.size()));
+    return slots;
+}
 
-    const auto placed =
-        std::ranges::stable_partition(waiting, [](const auto& slot) { return slot.was_packed == 0; });
-    Slots page(placed.begin(), placed.end());
-    waiting.erase(placed.begin(), placed.end());
-    return page;
+/// Arranges as many of the waiting slots as one page holds, and takes those off the list.
+/// Frames come in runs of one size, so the page's width decides how much is wasted: several are tried.
+Slots fillPage(Slots& waiting) {
+    Size page{usualPageSide / 2, usualPageSide};
+    for (const stbrp_rect& slot : waiting)
+        page = {std::max(page.width, slot.w), std::max(page.height, slot.h)};
+    Slots best = arranged(waiting, page);
+    for (page.width += widthStep; page.width <= usualPageSide; page.width += widthStep) {
+        Slots attempt = arranged(waiting, page);
+        if (coverageOf(attempt) > coverageOf(best)) best = std::move(attempt);
+    }
+    Slots placed;
+    waiting.clear();
+    for (const stbrp_rect& slot : best) (slot.was_packed == 0 ? waiting : placed).push_back(slot);
+    return placed;
 }
 
 Image drawPage(const Slots& slots, std::span<const Image* const> images) {
-    int width = 0;
-    int height = 0;
-    for (const stbrp_rect& slot : slots) {
-        width = std::max(width, slot.x + slot.w);
-        height = std::max(height, slot.y + slot.h);
-    }
-    Image page(width, height);
+    const Size reach = reachOf(slots);
+    Image page(reach.width, reach.height);
     for (const stbrp_rect& slot : slots) {
         const Image& image = *images[slot.id];
         for (int y = 0; y < slot.h; ++y) {

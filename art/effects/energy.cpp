@@ -57,8 +57,9 @@ void retouched(cairo_t* cr, const Drawing& draw,
 
 void paintHeat(cairo_t* cr, const Energy& energy, const Heat& heat) {
     const auto shade = [&](std::span<std::uint32_t> texels, int width, Vec2 corner) {
+        if (width == 0) return;
         // One more column and row than the picture, so that every texel has neighbours to compare with.
-        const int height = static_cast<int>(texels.size()) / std::max(width, 1);
+        const int height = static_cast<int>(texels.size()) / width;
         std::vector<double> heats;
         for (int y = 0; y <= height; ++y) {
             for (int x = 0; x <= width; ++x) {

@@ -24,7 +24,7 @@ void boxBlur(std::span<std::uint8_t> bytes, int count, std::ptrdiff_t width, int
     const std::vector<std::uint8_t> source(bytes.begin(), bytes.end());
     const auto run = [&](int i) { return std::span(source).subspan(std::clamp(i, 0, count - 1) * width); };
     const float weight = 1.0F / static_cast<float>(2 * reach + 1);
-    std::vector<int> sums(width);
+    std::vector<int> sums(width, reach);  // Starting from half the box makes the division round.
     for (int i = -reach; i <= reach; ++i) {
         for (std::ptrdiff_t byte = 0; byte < width; ++byte) sums[byte] += run(i)[byte];
     }
@@ -32,9 +32,7 @@ void boxBlur(std::span<std::uint8_t> bytes, int count, std::ptrdiff_t width, int
         const auto entering = run(i + reach + 1);
         const auto leaving = run(i - reach);
         for (std::ptrdiff_t byte = 0; byte < width; ++byte) {
-            // NOLINTNEXTLINE(bugprone-incorrect-roundings): sums are never negative, and lround is slow.
-            bytes[i * width + byte] =
-                static_cast<std::uint8_t>(static_cast<float>(sums[byte]) * weight + 0.5F);
+            bytes[i * width + byte] = static_cast<std::uint8_t>(static_cast<float>(sums[byte]) * weight);
             sums[byte] += entering[byte] - leaving[byte];
         }
     }
