@@ -42,7 +42,7 @@ constexpr auto showdowns = std::to_array<Showdown>({
 });
 
 /// Tongues of the boss's power rise behind it: bright at their edges, and dark where it stands.
-void paintMenace(cairo_t* cr, const effects::Energy& aura) {
+void paintMenace(cairo_t* cr, const effects::Energy& aura, int seed) {
     const Palette burn{{0, aura.core},
                        {0.025, aura.bright},
                        {0.05, aura.body},
@@ -53,11 +53,11 @@ void paintMenace(cairo_t* cr, const effects::Energy& aura) {
     const auto flame = [&](Vec2 at) {
         const Vec2 out = at - bossAt - Vec2{6, 10};
         const double sway = out.x / (1 - 0.004 * out.y) + 3.5 * swell(at.x / 60, at.y / 26);
-        const double tongues = 0.2 - 0.36 * billows(sway / 15, at.y / 150 + 3, 1);
+        const double tongues = 0.2 - 0.36 * billows(sway / 15, at.y / 150 + 3 + seed * 2.3, 1);
         const double heat = 1 - std::hypot(out.x / 104, out.y / 168) + tongues;
         return faded(burn(heat), ramp(-0.012, 0, heat));
     };
-    haloed(cr, 16, aura.body, [&] { wash(cr, Box::centred(300, 380).moved(bossAt), flame); });
+    haloed(cr, 16, aura.body, [&] { wash(cr, Box::centred(300, 380).moved(bossAt), flame, 2); });
 }
 
 /// Lines that rush in on the gap between the two.
@@ -81,7 +81,7 @@ void paintBossSide(cairo_t* cr, const Showdown& showdown, const Box& bounds) {
     rectangle(cr, bounds);
     fill(cr, Brush::radial({-10, -20}, 260, {{0.45, rgb(0x141040, 0)}, {1, rgb(0x141040, 0.6)}}));
     paintFocusLines(cr);
-    paintMenace(cr, showdown.aura);
+    paintMenace(cr, showdown.aura, showdown.arena);
     paintMotes(cr, {-40, bounds.top, bounds.right, bounds.bottom}, 50, {-0.6, -1.4}, showdown.aura.bright);
     const Saved placed(cr, bossAt, tilt, {showdown.scale, showdown.scale});
     haloed(cr, rimLight, showdown.aura.bright, [&] { paintFigure(cr, {.set = showdown.boss}, "Portrait"); });

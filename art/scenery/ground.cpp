@@ -1,4 +1,4 @@
-// What is near enough to touch: the ground underfoot, and the rocks and grass on it.
+// What is near enough to touch: the ground underfoot, and the rocks and plants on it.
 #include "art/scenery/ground.h"
 
 #include <cmath>
@@ -89,7 +89,9 @@ void carve(cairo_t* cr, const Stone& stone) {
     });
     const double bulk = std::min({box.width(), box.height(), 70.0});
     paintCrescent(cr, stone.towardLight * (bulk * 0.22), faded(stone.tones(0), 0.45));
-    paintCrescent(cr, stone.towardLight * (bulk * -0.1), faded(stone.tones(1), 0.45));
+    for (const double depth : {-0.05, -0.13}) {
+        paintCrescent(cr, stone.towardLight * (bulk * depth), faded(stone.tones(1), 0.2));
+    }
     paintCrescent(cr, stone.towardLight * -1.1, stone.rim);
     cairo_new_path(cr);
 }
@@ -118,10 +120,13 @@ void lump(cairo_t* cr, Vec2 centre, Vec2 radii, Dice& dice) {
     polygon(cr, outline);
 }
 
+void paintFootShadow(cairo_t* cr, Vec2 foot, double half) {
+    glow(cr, foot, {half * 2.2, 1 + std::sqrt(half) * 1.7}, rgb(0x141038, 0.55));
+}
+
 void paintBoulder(cairo_t* cr, Vec2 foot, double size, const Stone& stone) {
     Dice dice = diceFor(foot);
-    ellipse(cr, foot + Vec2{-stone.towardLight.x * size * 0.5, size * 0.06}, {size * 1.35, size * 0.2});
-    fill(cr, faded(stone.tones(0), 0.5));
+    paintFootShadow(cr, foot - Vec2{stone.towardLight.x * size * 0.35, 0}, size);
     Points outline;
     for (const Vec2 corner :
          Points{{-1, 0}, {-0.9, -0.45}, {-0.45, -0.9}, {0.3, -0.95}, {0.8, -0.5}, {1, 0}, {0.1, 0.12}}) {
@@ -148,7 +153,8 @@ void paintRubble(cairo_t* cr, int count, const Stone& stone) {
 
 void paintTuft(cairo_t* cr, Vec2 foot, double height, Color root, Color tip) {
     Dice dice = diceFor(foot);
-    const Brush blades = Brush::linear(foot, foot - Vec2{0, height}, {{0, root}, {1, tip}});
+    const Brush blades =
+        Brush::linear(foot, foot - Vec2{0, height}, {{0, faded(root, 0)}, {0.14, root}, {1, tip}});
     for (int blade = 0; blade < 11; ++blade) {
         const double lean = dice.spread(1);
         const double tall = height * dice.between(0.5, 1);

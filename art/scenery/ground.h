@@ -1,4 +1,4 @@
-// What is near enough to touch: the ground underfoot, and the rocks and grass on it.
+// What is near enough to touch: the ground underfoot, and the rocks and plants on it.
 #pragma once
 
 #include "art/scenery/texture.h"
@@ -38,6 +38,9 @@ void craggy(cairo_t* cr, const Points& corners, double roughness);
 
 /// Adds a lump with a few flat sides to the path.
 void lump(cairo_t* cr, Vec2 centre, Vec2 radii, Dice& dice);
+
+/// The soft shade on the ground under something that reaches `half` to either side of its foot.
+void paintFootShadow(cairo_t* cr, Vec2 foot, double half);
 
 /// A rock that sits on the ground at `foot`, with its shadow.
 void paintBoulder(cairo_t* cr, Vec2 foot, double size, const Stone& stone);

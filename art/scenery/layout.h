@@ -14,6 +14,12 @@ inline constexpr double brink = 742;  ///< The far edge of the ground that is fo
 inline constexpr double floorLine = 770;
 inline constexpr double wallDistance = 360;  ///< From the middle to either wall's inner face.
 
+/// A row of a table of props.
+struct Prop {
+    Vec2 at;
+    double size = 0;
+};
+
 /// The whole width of the landscape between two heights.
 constexpr Box band(double top, double bottom) {
     return {landscape.left, top, landscape.right, bottom};

@@ -4,10 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "art/scenery/ground.h"
 #include "art/scenery/layout.h"
 #include "art/scenery/places.h"
-#include "art/scenery/texture.h"
-#include "art/scenery/wash.h"
 
 namespace skyclash::art {
 namespace scenery {
@@ -35,8 +34,7 @@ void paintWalls(cairo_t* cr, const Place& place) {
         const Saved wall(cr, {middle - inward * wallDistance, floorLine}, 0, {inward, 1});
         paintVeil(cr, place.wallLight);
         const Saved marker(cr, markerFoot);
-        ellipse(cr, {-3, 1}, {34, 5});
-        fill(cr, faded(deepViolet, 0.3));
+        paintFootShadow(cr, {-2, 1}, 20);
         place.paintMarker(cr);
     }
 }

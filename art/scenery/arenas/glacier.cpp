@@ -15,8 +15,8 @@ constexpr Color frost = rgb(0x9cecff);
 constexpr Color nightHaze = rgb(0x4a8cb4);
 
 void paintSky(cairo_t* cr) {
-    const Palette night{{210, rgb(0x080c2c)},
-                        {420, rgb(0x111c50)},
+    const Palette night{{210, rgb(0x0e1440)},
+                        {420, rgb(0x182664)},
                         {570, rgb(0x1b3c74)},
                         {660, rgb(0x2f7496)},
                         {720, rgb(0x6ab8bc)}};
@@ -110,7 +110,7 @@ void paintSerac(cairo_t* cr, Vec2 foot, double height, double haze, Dice& dice) 
     const auto hazy = [&](std::uint32_t color) { return mix(rgb(color), nightHaze, haze); };
     const Stone ice{
         .tones = {{0, hazy(0x1c3c88)}, {0.35, hazy(0x286cb4)}, {0.65, hazy(0x4cacd8)}, {1, hazy(0xa8ecf4)}},
-        .rim = faded(frost, 0.5),
+        .rim = faded(frost, 0.3),
         .towardLight = {foot.x < middle ? 0.9 : -0.9, 0.3},
         .facet = {8 + height * 0.2, 14 + height * 0.6}};
     const double half = (10 + height * 0.3) * dice.between(0.8, 1.5);
@@ -122,9 +122,15 @@ void paintSerac(cairo_t* cr, Vec2 foot, double height, double haze, Dice& dice) 
     craggy(cr, outline, 1.2);
     carve(cr, ice);
     craggy(cr, outline, 1.2);
-    washPath(cr, [&](Vec2 at) { return faded(frost, 0.35 * ramp(foot.y - 22, foot.y, at.y)); });
-    paintCrescent(cr, {0, 1.5 + height * 0.07}, hazy(0x90b8e4));
-    paintCrescent(cr, {-ice.towardLight.x, 1 + height * 0.04}, hazy(0xd8f4fc));
+    washPath(cr, [&](Vec2 at) {
+        const double snowLine =
+            foot.y - height * (0.82 + 0.11 * fractal(at.x / 13, foot.x, 2)) + 0.12 * std::abs(at.x - foot.x);
+        const Color snow = mix(hazy(0x78a0d8), hazy(0xd0f0fc),
+                               smoothRamp(-0.5, 0.1, (at.x - foot.x) * ice.towardLight.x / half));
+        const Color depths = hazy(0x1c4c98);
+        return mix(faded(depths, 0.55 * ramp(foot.y - height * 0.7, foot.y, at.y)), snow,
+                   ramp(0.4, -0.4, at.y - snowLine));
+    });
     cairo_new_path(cr);
 }
 
@@ -204,7 +210,7 @@ void paintCluster(cairo_t* cr, Vec2 foot, double height, double lean) {
         cr,
         {{-heap * 1.2, 3}, {-heap * 0.5, -heap * 0.16}, {heap * 0.3, -heap * 0.12}, {heap * 1.1, 3}, {0, 5}});
     fill(cr, Brush::linear({0, -heap * 0.2}, {0, 5},
-                           {{0, rgb(0xd4f4fc)}, {0.6, rgb(0x8cb4e0)}, {1, rgb(0x80a8d8, 0)}}));
+                           {{0, rgb(0xd4f4fc)}, {0.75, rgb(0x8cb4e0)}, {1, rgb(0x80a8d8, 0)}}));
 }
 
 void paintGlacier(cairo_t* cr) {
@@ -230,17 +236,17 @@ void paintGlacier(cairo_t* cr) {
     paintSky(cr);
     paintAurora(cr);
     paintRange(cr, far, 722, 0.45);
-    paintRange(cr, near, 742, 0.05);
-    paintMist(cr, 712, 13, rgb(0x88ccdc, 0.5));
+    paintRange(cr, near, 742, 0.14);
+    paintMist(cr, 700, 24, rgb(0x68acd0, 0.6));
     paintIceFront(cr);
     paintLake(cr);
     paintMist(cr, 742, 6, rgb(0xb8ecf8, 0.45));
-    for (const auto& [foot, height] : std::to_array<Lobe>({{{262, 764}, 120},
+    for (const auto& [foot, height] : std::to_array<Prop>({{{262, 764}, 120},
                                                            {{420, 756}, 58},
                                                            {{1400, 757}, 72},
                                                            {{1552, 768}, 140},
-                                                           {{350, 880}, 76},
-                                                           {{1466, 884}, 66}})) {
+                                                           {{350, 856}, 60},
+                                                           {{1466, 860}, 52}})) {
         paintCluster(cr, foot, height, -0.16 * height);
     }
     paintMotes(cr, band(400, 900), 300, {0.3, 0.2}, rgb(0xe0f8ff, 0.7));

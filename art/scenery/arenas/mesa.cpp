@@ -1,6 +1,7 @@
 // Arena 0: the top of a mesa at dusk, above a valley of buttes.
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "art/scenery/ground.h"
 #include "art/scenery/layout.h"
@@ -125,7 +126,7 @@ void paintButtes(cairo_t* cr) {
     });
     wash(cr, band(horizon + 10, brink + 10), [](Vec2 at) { return hazeAt(at.x); });
     paintValley(cr, far, 726, 0.42, 0.62);
-    paintValley(cr, near, 752, 0.07, 0.32);
+    paintValley(cr, near, 752, 0.12, 0.36);
     paintMist(cr, 745, 9, rgb(0xe8809a, 0.5));
     paintShafts(cr, sun, 480, rgb(0xffb070, 0.2));
     paintFlock(cr, {850, 560, 960, 600}, 7, rgb(0x6a3470));
@@ -136,7 +137,7 @@ double longShadow(Vec2 at, Vec2 plan) {
     const double atBrink =
         sun.x + (at.x - sun.x) * (brink - sun.y) / (at.y - sun.y) + 9 * fractal(plan.x / 40, plan.y / 14, 2);
     double shade = 0;
-    for (const auto& [x, half] : {Vec2{680, 72}, Vec2{1170, 52}, Vec2{420, 70}, Vec2{1420, 110}}) {
+    for (const auto& [x, half] : {std::pair{680, 72}, {1170, 52}, {420, 70}, {1420, 110}}) {
         shade += smoothRamp(half + 4, half - 4, std::abs(atBrink - x));
     }
     return shade;
@@ -160,7 +161,35 @@ void paintPlateau(cairo_t* cr) {
     }
 }
 
+/// A juniper that the wind has bent and mostly stripped.
+void paintJuniper(cairo_t* cr, Vec2 foot) {
+    const std::array<Points, 5> limbs{{
+        {{0, 0}, {-5, -22}, {6, -44}, {-4, -68}, {-26, -88}},
+        {{3, -40}, {18, -56}, {20, -78}, {30, -92}},
+        {{-3, -26}, {-20, -38}, {-30, -40}, {-46, -54}},
+        {{-3, -66}, {2, -86}, {-4, -104}},
+        {{18, -58}, {32, -60}, {44, -70}},
+    }};
+    const Saved saved(cr, foot);
+    paintFootShadow(cr, {}, 14);
+    double girth = 7;
+    for (const Points& limb : limbs) {
+        ribbon(cr, limb, {girth, girth * 0.6, girth * 0.45, 0.4});
+        Brush(rgb(0x42244c)).use(cr);
+        cairo_fill_preserve(cr);
+        paintCrescent(cr, {1.2, 0.5}, rgb(0xe08c68));
+        cairo_new_path(cr);
+        girth = girth * 0.25 + 1.3;
+    }
+    const Palette needles = Palette::of({0x30204c, 0x44385c, 0x7c5c60, 0xe09c68});
+    for (const auto& [centre, radius] :
+         {Prop{{-5, -106}, 12}, Prop{{-30, -90}, 13}, Prop{{30, -93}, 10}, Prop{{-48, -56}, 8}}) {
+        paintFoliage(cr, centre, radius, needles);
+    }
+}
+
 void paintOutcrops(cairo_t* cr) {
+    for (const double x : {200.0, 446.0, 1400.0, 1470.0, 1570.0}) paintFootShadow(cr, {x, 762}, 52);
     const Points arch{{150, 762}, {150, 470}, {225, 462}, {250, 486}, {352, 494}, {372, 516}, {418, 526},
                       {440, 590}, {436, 640}, {458, 668}, {462, 716}, {496, 758}, {404, 760}, {408, 690},
                       {392, 610}, {350, 556}, {290, 545}, {246, 590}, {232, 680}, {258, 762}};
@@ -176,14 +205,14 @@ void paintOutcrops(cairo_t* cr) {
         craggy(cr, outline, 3);
         carve(cr, sandstone(landscape.right));
     }
-    for (const auto& [foot, size] : std::to_array<Lobe>({{{270, 768}, 20},
+    for (const auto& [foot, size] : std::to_array<Prop>({{{270, 768}, 20},
                                                          {{392, 766}, 13},
                                                          {{486, 764}, 11},
-                                                         {{1338, 762}, 12},
+                                                         {{1326, 766}, 10},
                                                          {{1500, 772}, 19},
-                                                         {{600, 868}, 22},
-                                                         {{634, 874}, 11},
-                                                         {{1214, 880}, 28},
+                                                         {{590, 852}, 20},
+                                                         {{622, 858}, 9},
+                                                         {{1218, 858}, 22},
                                                          {{330, 880}, 38},
                                                          {{1480, 886}, 34}})) {
         paintBoulder(cr, foot, size, sandstone(foot.x));
@@ -197,6 +226,7 @@ void paintMesa(cairo_t* cr) {
     paintButtes(cr);
     paintPlateau(cr);
     paintOutcrops(cr);
+    paintJuniper(cr, {1352, 764});
     paintMotes(cr, band(620, 800), 70, {0.5, 0}, rgb(0xffd9a0, 0.6));
 }
 

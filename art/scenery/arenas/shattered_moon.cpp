@@ -2,7 +2,7 @@
 #include <array>
 #include <cmath>
 
-#include "art/scenery/broken_globe.h"
+#include "art/scenery/arenas/broken_globe.h"
 #include "art/scenery/ground.h"
 #include "art/scenery/layout.h"
 #include "art/scenery/places.h"
@@ -24,9 +24,9 @@ Stone moonRock(Vec2 at) {
 }
 
 void paintSpace(cairo_t* cr) {
-    const Palette space{{210, rgb(0x08061e)},
-                        {460, rgb(0x150e3a)},
-                        {600, rgb(0x2e1a5c)},
+    const Palette space{{210, rgb(0x100c34)},
+                        {460, rgb(0x221656)},
+                        {600, rgb(0x341e68)},
                         {680, rgb(0x66348a)},
                         {735, rgb(0xc06ca4)}};
     const auto nebula = [&](Vec2 at) {
@@ -90,7 +90,7 @@ void paintBelt(cairo_t* cr) {
         circle(cr, at + scatter * -0.6, dice.between(0.3, 0.9));
         fill(cr, rgb(0xe0b0e0, 0.6));
     }
-    for (const auto& [centre, size] : std::to_array<Lobe>({{{640, 574}, 22},
+    for (const auto& [centre, size] : std::to_array<Prop>({{{640, 574}, 22},
                                                            {{684, 606}, 8},
                                                            {{604, 620}, 10},
                                                            {{1000, 664}, 7},
@@ -150,13 +150,13 @@ void paintRegolith(cairo_t* cr) {
                    lighter(riftLight, 0.3), 0.85 * rift.joint);
     });
     paintRubble(cr, 110, moonRock({middle, floorLine}));
-    for (const auto& [foot, size] : std::to_array<Lobe>({{{250, 770}, 42},
+    for (const auto& [foot, size] : std::to_array<Prop>({{{250, 770}, 42},
                                                          {{316, 772}, 18},
                                                          {{430, 760}, 16},
                                                          {{1400, 762}, 22},
                                                          {{1540, 774}, 46},
-                                                         {{590, 876}, 22},
-                                                         {{1222, 878}, 26}})) {
+                                                         {{586, 854}, 18},
+                                                         {{1222, 858}, 22}})) {
         paintBoulder(cr, foot, size, moonRock(foot));
     }
 }
@@ -182,7 +182,7 @@ void paintShatteredMoon(cairo_t* cr) {
     paintBrokenGlobe(cr, {1160, 540}, 100, eclipse, riftLight);
     paintHighlands(cr, far, 728, 0.4);
     paintHighlands(cr, near, 752, 0.12);
-    paintMist(cr, 742, 8, rgb(0xe090d0, 0.45));
+    paintMist(cr, 738, 18, rgb(0xc078c0, 0.55));
     paintRegolith(cr);
     paintMotes(cr, band(620, 840), 80, {0, -0.8}, rgb(0xf0b0ff, 0.8));
 }

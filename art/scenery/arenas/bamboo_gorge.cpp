@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 
+#include "art/scenery/arenas/bamboo.h"
 #include "art/scenery/ground.h"
 #include "art/scenery/layout.h"
 #include "art/scenery/places.h"
@@ -43,7 +44,7 @@ Palette leaves(double haze) {
 /// Sheer, furrowed sides with ledges at odd heights, a rounded head, and a skirt of scree.
 double towerHeight(std::span<const Mass> towers, Vec2 plan) {
     const double furrows =
-        0.17 * fractal(plan.x / 30, plan.y / 30, 2) - 0.2 * billows(plan.x / 12, plan.y / 12, 2) + 0.08;
+        0.17 * fractal(plan.x / 30, plan.y / 30, 2) - 0.15 * billows(plan.x / 15, plan.y / 15, 1) + 0.08;
     const double ledge = 0.14 * swell(plan.x / 36 + 3, plan.y / 36);
     return highestOf(towers, plan, [&](double away, const Mass&) {
         const double out = away + furrows;
@@ -138,7 +139,7 @@ void paintBridge(cairo_t* cr) {
         cairo_paint(cr);
         spline(cr, top);
         stroke(cr, rgb(0x9cc4b0), 4);
-        for (const auto& [centre, radius] : {Lobe{{0, -4}, 41}, Lobe{{-78, -2}, 26}, Lobe{{78, -2}, 26}}) {
+        for (const auto& [centre, radius] : {Prop{{0, -4}, 41}, Prop{{-78, -2}, 26}, Prop{{78, -2}, 26}}) {
             const Saved arch(cr);
             circle(cr, centre, radius + 2);
             cairo_set_dash(cr, std::array{5.0, 0.8}.data(), 2, 0);
@@ -166,6 +167,17 @@ void paintDistantHills(cairo_t* cr) {
                            (0.26 + 0.08 * rank) * ramp(0, 1, at.y - crest) * ramp(170, 0, at.y - crest));
             },
             0.5);
+    }
+}
+
+/// The bushes on both banks of the stream.
+void paintBanks(cairo_t* cr) {
+    Dice dice(4);
+    for (int bush = 0; bush < 60; ++bush) {
+        const double out = 128 + bush * 10.5;
+        const double size = dice.between(12, 20) + out * 0.035;
+        paintFoliage(cr, {middle + (bush % 2 == 0 ? out : -out), brink - dice.between(0, out * 0.09)}, size,
+                     leaves(0.5));
     }
 }
 
@@ -206,77 +218,10 @@ void paintGorge(cairo_t* cr) {
     paintTowers(cr, near, 760, 0.2);
     paintWaterfall(cr, {1138, 570, 1156, 750}, rgb(0x88c4c8), rgb(0xe4f8f0));
     paintFoliage(cr, {1144, 568}, 12, leaves(0.2));
-    Dice dice(4);
-    for (int bush = 0; bush < 60; ++bush) {
-        const double out = 128 + bush * 10.5;
-        const double size = dice.between(12, 20) + out * 0.035;
-        paintFoliage(cr, {middle + (bush % 2 == 0 ? out : -out), brink - dice.between(0, out * 0.09)}, size,
-                     leaves(0.5));
-    }
+    paintBanks(cr);
     paintMist(cr, 520, 13, faded(mist, 0.35));
     paintMist(cr, 742, 11, faded(mist, 0.65));
     paintFlock(cr, {820, 520, 920, 570}, 5, rgb(0x5a8c8c));
-}
-
-void paintSpray(cairo_t* cr, Vec2 from, double degrees, double size, Color leaf, Dice& dice) {
-    const Vec2 reach = heading(degrees) * size * 2;
-    const Points twig{from, from + reach * 0.55 - Vec2{0, size * 0.15}, from + reach + Vec2{0, size * 0.25}};
-    spline(cr, twig);
-    stroke(cr, leaf, size * 0.035);
-    for (int i = 0; i < 9; ++i) {
-        const Vec2 stalk = twig[1 + i % 2];
-        const Vec2 way = heading(degrees + dice.spread(65)) + Vec2{0, 0.65};
-        const Saved saved(cr, stalk, directionTo({}, way), Vec2{size, size} * dice.between(0.7, 1.2));
-        cairo_move_to(cr, 0, 0);
-        cairo_curve_to(cr, 0.2, -0.14, 0.55, -0.1, 1, 0.03);
-        cairo_curve_to(cr, 0.55, 0.08, 0.2, 0.1, 0, 0);
-        fill(cr, mix(leaf, rgb(0xd0e880), 0.4 * std::pow(dice.roll(), 3)));
-    }
-}
-
-void paintCane(cairo_t* cr, Vec2 foot, double girth, double haze, Dice& dice) {
-    const Color green = mix(mix(rgb(0x2f7a48), rgb(0x6a9c3c), dice.roll()), rgb(0x80bca8), haze);
-    const Color dark = mix(rgb(0x123c38), rgb(0x68a8a0), haze);
-    const double inward = foot.x < middle ? -1 : 1;
-    const double bend = inward * dice.between(0.2, 1.3) * 8 / (girth + 3);
-    const int joints = static_cast<int>(dice.between(13, 19));
-    double degrees = dice.spread(4);
-    Vec2 at = foot;
-    for (int joint = 0; joint < joints; ++joint) {
-        const double tall = (14 + girth * 5) * dice.between(0.9, 1.1);
-        const double half = girth * (1 - 0.8 * joint * joint / (joints * joints));
-        {
-            const Saved saved(cr, at, degrees);
-            rectangle(cr, {-half, -tall, half, 0.3});
-            fill(cr, Brush::linear({inward * -half, 0}, {inward * half, 0},
-                                   {{0, mix(green, rgb(0xf0f8b0), 0.5)},
-                                    {0.3, green},
-                                    {0.6, green},
-                                    {0.7, mix(green, dark, 0.6)},
-                                    {1, dark}}));
-            roundedBox(cr, {-half * 1.16, -0.9, half * 1.16, 0.9}, 0.8);
-            fill(cr,
-                 Brush::linear({0, -0.9}, {0, 0.9}, {{0, dark}, {0.5, dark}, {0.6, lighter(green, 0.4)}}));
-        }
-        at = at + heading(90 + degrees) * tall;
-        degrees += bend * joint / 6;
-        if (joint > 2 && dice.chance(0.3 + 0.05 * joint)) {
-            paintSpray(cr, at, (dice.chance(0.5) ? 20 : 160) + dice.spread(25), 11 + girth * 2,
-                       mix(green, dark, dice.roll()), dice);
-        }
-    }
-}
-
-/// Both sides of a grove that leaves `clearing` free on either side of the middle.
-void paintGrove(cairo_t* cr, int canes, double clearing, double y, double girth, double haze) {
-    Dice dice(canes);
-    for (int i = 0; i < canes; ++i) {
-        const double out = mix(clearing, landscape.width() / 2, (i + dice.spread(1.5)) / canes);
-        const Vec2 foot{middle + (i % 2 == 0 ? out : -out), y + dice.spread(3)};
-        paintCane(cr, foot, girth * dice.between(0.7, 1.2), haze, dice);
-        paintTuft(cr, foot + Vec2{0, 3}, girth * 5.5, mix(rgb(0x1c4a40), mist, haze),
-                  mix(rgb(0x8cc050), mist, haze));
-    }
 }
 
 void paintTerrace(cairo_t* cr) {
@@ -302,11 +247,11 @@ void paintTerrace(cairo_t* cr) {
         ellipse(cr, at, Vec2{3, 0.55} * scaleAt(at.y), dice.spread(24));
         fill(cr, faded(mix(rgb(0xe0cc70), rgb(0x80ac50), dice.roll()), 0.75));
     }
-    for (const auto& [foot, size] : std::to_array<Lobe>({{{640, 750}, 12},
+    for (const auto& [foot, size] : std::to_array<Prop>({{{640, 750}, 12},
                                                          {{660, 751}, 7},
                                                          {{1130, 750}, 10},
-                                                         {{590, 878}, 26},
-                                                         {{1200, 874}, 20},
+                                                         {{586, 856}, 22},
+                                                         {{1214, 852}, 17},
                                                          {{350, 850}, 30},
                                                          {{1470, 860}, 32}})) {
         paintBoulder(cr, foot, size, mossyStone());
@@ -317,12 +262,12 @@ void paintTerrace(cairo_t* cr) {
 void paintBambooGorge(cairo_t* cr) {
     paintSky(cr);
     paintGorge(cr);
-    paintGrove(cr, 70, 275, brink + 4, 1.7, 0.6);
+    paintGrove(cr, {.canes = 70, .clearing = 275, .y = brink + 4, .girth = 1.7, .haze = 0.6});
     paintMist(cr, 735, 20, faded(mist, 0.3));
     paintTerrace(cr);
-    paintGrove(cr, 36, 312, brink + 8, 2.8, 0.25);
+    paintGrove(cr, {.canes = 36, .clearing = 312, .y = brink + 8, .girth = 2.8, .haze = 0.25});
     paintShafts(cr, sun, 520, rgb(0xfff0a0, 0.36));
-    paintGrove(cr, 16, 450, floorLine + 4, 5.2, 0);
+    paintGrove(cr, {.canes = 16, .clearing = 450, .y = floorLine + 4, .girth = 5.2, .haze = 0});
     paintMotes(cr, band(480, 780), 60, {1.2, 0.7}, rgb(0xd8e878, 0.9));
 }
 

@@ -27,18 +27,18 @@ Stone basalt() {
 }
 
 void paintSky(cairo_t* cr) {
-    const Palette smoke{{210, rgb(0x190f26)},
-                        {420, rgb(0x3a1634)},
+    const Palette smoke{{210, rgb(0x261434)},
+                        {420, rgb(0x4c1c40)},
                         {560, rgb(0x7c263c)},
                         {650, rgb(0xc8483c)},
                         {720, rgb(0xf88444)}};
     wash(cr, band(landscape.top, brink + 20),
          [&](Vec2 at) { return lit(smoke(at.y), fireLight, 0.6 * std::exp(-length(at - vent) / 120)); });
-    const Palette ash = Palette::of({0x2a1430, 0x4c1c38, 0x8c2c3c, 0xe05a3c});
+    const Palette ash = Palette::of({0x381838, 0x58203e, 0x8c2c3c, 0xe05a3c});
     const auto pall = [&](double tone, Vec2 at) {
-        return ash(tone * ramp(150, 560, at.y) + 0.35 * ramp(480, 660, at.y));
+        return ash(tone * ramp(0, 560, at.y) + 0.35 * ramp(480, 660, at.y));
     };
-    paintOvercast(cr, {.area = band(170, 660), .cover = 0.6, .seed = 21, .colorOf = pall});
+    paintOvercast(cr, {.area = band(170, 660), .cover = 0.56, .seed = 21, .colorOf = pall});
 }
 
 void paintEruption(cairo_t* cr) {
@@ -69,19 +69,29 @@ void paintEruption(cairo_t* cr) {
     glow(cr, vent, {24, 34}, rgb(0xfff0a8));
 }
 
-void paintCrater(cairo_t* cr) {
-    const Palette rock = Palette::of({0x24142e, 0x3e1c38, 0x74283c, 0xc4483a, 0xf07840});
-    const Palette molten = lava();
-    const auto scorched = [&](const Spot& spot, double haze) {
-        const Color color = mix(rock(banded(spot.light, 5, 0.4)), rgb(0xb43c40), haze);
-        return mix(color, rgb(0xf8703c), 0.7 * std::exp(-spot.height / 24));
-    };
+Palette craterRock() {
+    return Palette::of({0x24142e, 0x3e1c38, 0x74283c, 0xc4483a, 0xf07840});
+}
+
+/// Layered rock in red smoke, lit from below by the lake.
+Color scorched(const Palette& rock, const Spot& spot, double haze) {
+    const double layers = banded(swell(spot.height / 5, spot.at.x / 200), 2, 0.3);
+    const Color color = mix(rock(0.9 * banded(spot.light, 5, 0.4) + 0.04 * layers), rgb(0xa83848), haze);
+    return mix(color, rgb(0xf8703c), 0.7 * std::exp(-spot.height / 24));
+}
+
+void paintRim(cairo_t* cr) {
+    const Palette rock = craterRock();
     const auto rim = [](Vec2 plan) {
         const double tall = 62 + 200 * smoothRamp(60, 760, std::abs(plan.x - middle - 30));
-        const double crags = ridges(plan.x / 100, plan.y / 130, 4);
-        const double slope = unit(plan.y / 115 + 0.55 * (crags - 0.7));
+        const double crags =
+            cellAt(plan.x / 64, plan.y / 60).edge + 0.3 * cellAt(plan.x / 19, plan.y / 24).edge;
+        const double slope = unit(plan.y / 120 + 0.5 * (crags - 0.4));
         const double skyline = 0.85 + 0.13 * banded(fractal(plan.x / 90, 0.5, 3), 2, 0.6);
-        return tall * skyline * mix(slope, banded(slope, 3, 0.4), 0.55) * (0.85 + 0.3 * crags);
+        return tall * skyline * mix(slope, banded(slope, 3, 0.25), 0.6) * (0.88 + 0.3 * crags);
+    };
+    const auto colorOf = [&](const Spot& spot) {
+        return scorched(rock, spot, 0.18 + 0.5 * bell(spot.at.x - middle, 360));
     };
     paintRelief(cr, {.area = band(380, shore + 2),
                      .depth = 140,
@@ -89,10 +99,13 @@ void paintCrater(cairo_t* cr) {
                      .sunX = vent.x,
                      .sunSlope = 0.3,
                      .heightAt = rim,
-                     .colorOf = [&](const Spot& spot) {
-                         return scorched(spot, 0.18 + 0.5 * bell(spot.at.x - middle, 360));
-                     }});
+                     .colorOf = colorOf});
+}
 
+/// The inner cone, with lava running down its gullies.
+void paintCone(cairo_t* cr) {
+    const Palette rock = craterRock();
+    const Palette molten = lava();
     constexpr Vec2 axis{vent.x, 150};
     const auto gullies = [&](Vec2 plan) {
         const Vec2 out = plan - axis;
@@ -107,10 +120,10 @@ void paintCrater(cairo_t* cr) {
     };
     const auto streaming = [&](const Spot& spot) {
         const double heat = smoothRamp(0.035 + 0.0008 * spot.height, 0, std::abs(gullies(spot.plan)));
-        const Color glowing = lit(scorched(spot, 0.1), rgb(0xff3810), 0.3 * bell(gullies(spot.plan), 0.22));
+        const Color glowing =
+            lit(scorched(rock, spot, 0.1), rgb(0xff3810), 0.3 * bell(gullies(spot.plan), 0.22));
         return mix(glowing, molten(0.35 + 0.45 * heat + spot.height / 400), ramp(0, 0.4, heat));
     };
-    paintEruption(cr);
     paintRelief(cr, {.area = {760, 560, 1210, shore + 6},
                      .depth = 190,
                      .tilt = 0.1,
@@ -118,12 +131,18 @@ void paintCrater(cairo_t* cr) {
                      .sunSlope = 0.35,
                      .heightAt = cone,
                      .colorOf = streaming});
+}
+
+void paintLavaFalls(cairo_t* cr) {
+    const Palette molten = lava();
+    Dice dice(1);
     for (const Box& fall : {Box{392, 590, 410, 720}, Box{1372, 610, 1387, 720}}) {
         const Vec2 lip{fall.centre().x, fall.top + 1};
         glow(cr, fall.centre(), {fall.width() * 3.5, fall.height() * 0.8}, faded(fireLight, 0.3));
-        ellipse(cr, lip - Vec2{0, 2}, Vec2{0.62, 0.42} * fall.width());
-        fill(cr, Brush::radial(lip, fall.width() * 0.6,
-                               {{0, molten(1)}, {0.45, molten(0.6)}, {0.7, molten(0.1)}, {1, rock(0.1)}}));
+        lump(cr, lip - Vec2{0, 2}, Vec2{0.7, 0.5} * fall.width(), dice);
+        fill(cr, Brush::radial(
+                     lip, fall.width() * 0.6,
+                     {{0, molten(1)}, {0.45, molten(0.6)}, {0.7, molten(0.1)}, {1, craterRock()(0.1)}}));
         paintWaterfall(cr, fall, rgb(0xe8401c), rgb(0xffb848));
     }
 }
@@ -134,7 +153,7 @@ void paintReefs(cairo_t* cr) {
                      .rim = rgb(0xffa850),
                      .towardLight = {0.9, 0.2},
                      .facet = {9, 22}};
-    for (const auto& [foot, height] : std::to_array<Lobe>({{{636, 728}, 74},
+    for (const auto& [foot, height] : std::to_array<Prop>({{{636, 728}, 74},
                                                            {{662, 730}, 40},
                                                            {{612, 731}, 28},
                                                            {{742, 724}, 17},
@@ -168,7 +187,7 @@ void paintLavaLake(cairo_t* cr) {
 }
 
 /// One six-sided column, seen with three of its faces.
-void paintColumn(cairo_t* cr, Vec2 foot, double half, double height) {
+void paintPrism(cairo_t* cr, Vec2 foot, double half, double height) {
     const Saved saved(cr, foot);
     const std::array<Vec2, 4> corners{{{-half, -1}, {-half * 0.45, 1}, {half * 0.5, 1}, {half, -1}}};
     const Palette tones = basalt().tones;
@@ -202,7 +221,8 @@ void paintColonnades(cairo_t* cr) {
                 const double out = 420 + column * 19 + rank * 7;
                 const double height =
                     (12 + 190 * smoothRamp(420, 760, out)) * dice.between(0.6, 1.15) * (1 - 0.38 * rank);
-                paintColumn(cr, {-out, 750.0 + rank * 8}, 10, height);
+                if (rank == 2) paintFootShadow(cr, {-out, 767}, 13);
+                paintPrism(cr, {-out, 750.0 + rank * 8}, 10, height);
             }
         }
     }
@@ -226,7 +246,10 @@ void paintShelf(cairo_t* cr) {
 
 void paintCaldera(cairo_t* cr) {
     paintSky(cr);
-    paintCrater(cr);
+    paintRim(cr);
+    paintEruption(cr);
+    paintCone(cr);
+    paintLavaFalls(cr);
     paintLavaLake(cr);
     paintReefs(cr);
     paintShelf(cr);
@@ -236,10 +259,10 @@ void paintCaldera(cairo_t* cr) {
 
 /// A tall column with a crack of fire, and a flame on its head.
 void paintFireColumn(cairo_t* cr) {
-    paintColumn(cr, {-17, -2}, 9, 92);
-    paintColumn(cr, {0, 0}, 13, 140);
-    paintColumn(cr, {15, 3}, 7, 28);
-    paintColumn(cr, {-11, 4}, 8, 46);
+    paintPrism(cr, {-17, -2}, 9, 92);
+    paintPrism(cr, {0, 0}, 13, 140);
+    paintPrism(cr, {15, 3}, 7, 28);
+    paintPrism(cr, {-11, 4}, 8, 46);
     haloed(cr, 5, rgb(0xff4010), [&] {
         polyline(cr, {{1, -138}, {-2, -120}, {3, -104}, {0, -88}, {4, -70}, {1, -58}, {3, -40}});
         polyline(cr, {{3, -104}, {8, -96}});

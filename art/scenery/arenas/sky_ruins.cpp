@@ -1,7 +1,9 @@
 // Arena 4: the marble court of a ruined temple, afloat above the clouds.
 #include <array>
 #include <cmath>
+#include <utility>
 
+#include "art/scenery/arenas/masonry.h"
 #include "art/scenery/ground.h"
 #include "art/scenery/layout.h"
 #include "art/scenery/places.h"
@@ -14,10 +16,6 @@ namespace {
 constexpr Vec2 sun{610, 400};
 constexpr Color skyHaze = rgb(0xb8dcf8);
 constexpr Color gold = rgb(0xf0c060);
-
-Palette marble() {
-    return Palette::of({0x545c9c, 0x7c84bc, 0xb0b0d4, 0xe8dcd4, 0xfff6e0});
-}
 
 Stone rubble() {
     return {.tones = marble(), .rim = rgb(0xfffcf0), .towardLight = {-0.6, -0.8}};
@@ -61,24 +59,6 @@ void paintCloudSea(cairo_t* cr, int firstRank, int lastRank) {
     }
 }
 
-void paintShrub(cairo_t* cr, Vec2 centre, double radius) {
-    paintFoliage(cr, centre, radius, Palette::of({0x2c5870, 0x3c7c68, 0x74ac60, 0xcce088}));
-}
-
-/// Strands of ivy that hang from a line `width` long.
-void paintIvy(cairo_t* cr, Vec2 from, double width, double drop) {
-    Dice dice(static_cast<int>(from.x));
-    for (int strand = 0; strand * 5 < width; ++strand) {
-        const double x = from.x + dice.between(0, width);
-        const int leaves = static_cast<int>(drop * easeIn(dice.between(0.3, 1)) / 2);
-        for (int leaf = 0; leaf < leaves; ++leaf) {
-            const Vec2 at{x + 2.5 * swell(x, leaf / 9.0) + dice.spread(1.4), from.y + leaf * 2};
-            ellipse(cr, at, Vec2{2.3, 1.3} * (1 - 0.5 * leaf / leaves), dice.between(0, 180));
-            fill(cr, mix(rgb(0x387068), rgb(0x9cc870), dice.roll()));
-        }
-    }
-}
-
 /// Draws as if seen through a depth of air.
 void hazed(cairo_t* cr, const Box& area, double haze, const Drawing& draw) {
     const Saved saved(cr);
@@ -90,69 +70,6 @@ void hazed(cairo_t* cr, const Box& area, double haze, const Drawing& draw) {
         Brush(faded(skyHaze, unit(haze))).use(cr);
         cairo_paint(cr);
     });
-}
-
-/// A fluted column `half` as wide as it is thick. One that is not `whole` ends in a break.
-void paintColumn(cairo_t* cr, Vec2 foot, double half, double height, bool whole) {
-    const Saved saved(cr, foot);
-    const Palette tones = marble();
-    const double jag = whole ? 0 : half;
-    polygon(cr, {{-half, 0},
-                 {-half * 0.86, -height},
-                 {-half * 0.3, -height - jag * 0.5},
-                 {0, -height + jag * 0.2},
-                 {half * 0.4, -height + jag * 0.1},
-                 {half * 0.86, -height + jag},
-                 {half, 0}});
-    washPath(cr, [&](Vec2 at) {
-        const double round = std::asin(std::clamp(at.x / (half * (1 + 0.14 * at.y / height)), -1.0, 1.0));
-        const double drum = bell(std::fmod(-at.y + at.x * at.x / (half * 9), half * 3.1) - half, 0.5);
-        const double stain = banded(fractal(at.x / 9 + foot.x, at.y / 16, 3), 2, 0.2);
-        return tones(0.56 - 0.36 * banded(std::sin(round + 0.1), 2, 0.6) +
-                     0.1 * std::sin(round * 13) * ramp(2, 8, half) + 0.06 * stain - 0.25 * drum);
-    });
-    cairo_new_path(cr);
-    const auto slab = [&](double width, double top, double bottom, double rounding) {
-        roundedBox(cr, {-half * width, top, half * width, bottom}, half * rounding);
-        const Brush shade =
-            Brush::linear({-half * width, 0}, {half * width, 0},
-                          {{0, tones(1)}, {0.55, tones(0.72)}, {0.7, tones(0.42)}, {1, tones(0.28)}});
-        shade.use(cr);
-        cairo_fill_preserve(cr);
-        paintCrescent(cr, {0, -half * 0.1}, faded(tones(0), 0.6));
-        cairo_new_path(cr);
-    };
-    slab(1.22, -half * 0.95, -half * 0.5, 0.22);
-    slab(1.45, -half * 0.55, 0, 0.04);
-    if (!whole) return;
-    slab(1.12, -height, -height + half * 0.5, 0.24);
-    slab(1.4, -height - half * 0.45, -height + 0.2, 0.04);
-}
-
-void paintLintel(cairo_t* cr, const Box& box) {
-    craggy(cr,
-           {{box.left, box.bottom},
-            {box.left - 2, box.top},
-            {box.right - box.height(), box.top},
-            {box.right, box.bottom}},
-           box.height() * 0.04);
-    carve(cr, {.tones = Palette::of({0x7c84bc, 0xb8b4d4, 0xe8dcd4, 0xfff6e0}),
-               .rim = white,
-               .towardLight = {-0.3, -0.9},
-               .facet = {40, 20}});
-    const double pitch = box.height() * 0.45;
-    for (int tooth = 1; (tooth + 3) * pitch < box.width(); ++tooth) {
-        rectangle(cr, Box::at(box.left + tooth * pitch, box.top + pitch * 0.7, pitch * 0.45, pitch * 0.6));
-    }
-    fill(cr, faded(marble()(0.1), 0.55));
-}
-
-void paintTemple(cairo_t* cr) {
-    for (int column = -2; column <= 2; ++column)
-        paintColumn(cr, {column * 15.0, 0}, 3.4, column == 2 ? 20 : 36, column != 2);
-    paintLintel(cr, {-36, -44, 24, -37});
-    polygon(cr, {{-39, -44}, {0, -59}, {8, -55}, {6, -50}, {14, -44}});
-    fillShaded(cr, marble()(0.85), {0, -1.5});
 }
 
 void paintIsland(cairo_t* cr, Vec2 top, double size, bool hasTemple) {
@@ -250,7 +167,7 @@ void paintRing(cairo_t* cr) {
 
 /// The court's parapet, of which only stretches still stand.
 void paintParapet(cairo_t* cr) {
-    for (const auto& [from, to] : {Vec2{170, 500}, Vec2{560, 672}, Vec2{1150, 1420}, Vec2{1490, 1640}}) {
+    for (const auto& [from, to] : {std::pair{170.0, 500.0}, {560, 672}, {1150, 1420}, {1490, 1640}}) {
         const int balusters = static_cast<int>((to - from) / 9);
         for (int i = 0; i <= balusters; ++i) {
             const double x = from + i * 9;
@@ -308,16 +225,18 @@ void paintCourt(cairo_t* cr) {
 }
 
 void paintColonnades(cairo_t* cr) {
+    for (const double x : {215.0, 300.0, 385.0, 466.0, 1338.0, 1416.0, 1500.0, 1585.0})
+        paintFootShadow(cr, {x + 5, 754}, 16);
     for (const double x : {215.0, 300.0, 385.0, 1500.0, 1585.0}) paintColumn(cr, {x, 754}, 14, 215, true);
     paintLintel(cr, {165, 506, 432, 533});
     paintLintel(cr, {1470, 506, 1670, 533});
     paintIvy(cr, {226, 508}, 90, 110);
     paintIvy(cr, {1496, 508}, 80, 90);
     for (const auto& [foot, height] :
-         std::to_array<Lobe>({{{466, 753}, 70}, {{1338, 753}, 52}, {{1416, 754}, 128}})) {
+         std::to_array<Prop>({{{466, 753}, 70}, {{1338, 753}, 52}, {{1416, 754}, 128}})) {
         paintColumn(cr, foot, 13, height, false);
     }
-    for (const auto& [centre, radius] : std::to_array<Lobe>({{{250, 506}, 20},
+    for (const auto& [centre, radius] : std::to_array<Prop>({{{250, 506}, 20},
                                                              {{372, 508}, 13},
                                                              {{1540, 505}, 19},
                                                              {{330, 748}, 16},
@@ -325,11 +244,11 @@ void paintColonnades(cairo_t* cr) {
                                                              {{232, 750}, 11}})) {
         paintShrub(cr, centre, radius);
     }
-    for (const auto& [foot, size] : std::to_array<Lobe>({{{424, 762}, 15},
+    for (const auto& [foot, size] : std::to_array<Prop>({{{424, 762}, 15},
                                                          {{1372, 762}, 13},
                                                          {{650, 749}, 8},
                                                          {{1140, 749}, 9},
-                                                         {{596, 876}, 22},
+                                                         {{590, 854}, 18},
                                                          {{1440, 872}, 30}})) {
         paintBoulder(cr, foot, size, rubble());
         paintTuft(cr, foot + Vec2{size, 2}, size, rgb(0x2c5868), rgb(0xa8d068));

@@ -1,5 +1,5 @@
 // The globe is split into the cells around scattered points, and each cell is painted as a plate of its own.
-#include "art/scenery/broken_globe.h"
+#include "art/scenery/arenas/broken_globe.h"
 
 #include <algorithm>
 #include <cmath>
