@@ -94,11 +94,15 @@ void paintPause(cairo_t* cr) {
     fill(cr, white);
 }
 
-void paintPanel(cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
-    paintDirections(cr);
-    paintPause(cr);
-    for (const Button& button : moveButtons) paintButton(cr, button);
-    for (const Button& button : actionButtons) paintButton(cr, button);
+template <const auto& Buttons>
+void paintButtons(cairo_t* cr) {
+    for (const Button& button : Buttons) paintButton(cr, button);
+}
+
+void paintPanel(cairo_t* cr, const SpriteInfo& /*sprite*/, int frame) {
+    constexpr std::array clusters{paintDirections, paintButtons<moveButtons>, paintButtons<actionButtons>,
+                                  paintPause};
+    clusters.at(frame)(cr);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ void addHudSprites(SpriteList& sprites) {
         sprites.push_back({banner, atlas, 1, Box::centred(560, 160).moved({0, -88})});
     }
     sprites.push_back({"sLifeBar1", atlas, 1, {-4, -20, 196, 34}});  // Drawn at 0.72 scale.
-    sprites.push_back({"sTouchPanel", atlas, 1, {0, 0, 320, 180}});
+    sprites.push_back({"sTouchPanel", atlas, 4, {0, 0, 320, 180}});  // A frame for each cluster of keys.
     for (const char* icon : {"sSpecial1Icon", "sSpecial2Icon", "sTransformIcon"}) {
         sprites.push_back({icon, atlas, 1, Box::centred(32, 32)});  // Drawn on the centre of its key.
     }

@@ -41,6 +41,18 @@ public:
     void drawGui(Canvas& canvas) const override { canvas.sprite(picture()); }
 };
 
+/// The panel's frames are its clusters of keys, and all are drawn. As one picture it would cover the whole
+/// screen, mostly with nothing, which is dear without a graphics card.
+class TouchPanel final : public TouchPicture {
+public:
+    explicit TouchPanel(Game& owner) : TouchPicture(owner, objGUI, "sTouchPanel"_sprite, {}) {}
+
+    void drawGui(Canvas& canvas) const override {
+        SpriteDraw cluster = picture();
+        for (cluster.frame = 0; cluster.frame < sprite->frames; ++cluster.frame) canvas.sprite(cluster);
+    }
+};
+
 /// Lights up its key while the move is on offer.
 class MoveIcon final : public TouchPicture {
 public:
@@ -64,7 +76,7 @@ private:
 
 void placeTouchControls(Game& game) {
     game.room().virtualKeys = virtualKeys;
-    game.create<TouchPicture>(objGUI, "sTouchPanel"_sprite, Vec2{});
+    game.create<TouchPanel>();
     game.create<MoveIcon>(objSpecial1, "sSpecial1Icon"_sprite, Key::Z,
                           [](const PlayerFighter& player1) { return player1.hasKiFor(Slot::First); });
     game.create<MoveIcon>(objSpecial2, "sSpecial2Icon"_sprite, Key::X,
