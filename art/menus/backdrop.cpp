@@ -18,7 +18,14 @@ void paintDistantArena(cairo_t* cr, int arena, double darkness) {
     fill(cr, night);
     blurred(cr, 4, [&] { paintLandscape(cr, arena, covered, {.y = 590, .height = 480}); });
     rectangle(cr, covered);
-    fill(cr, faded(mix(night, deepViolet, 0.4), darkness));
+    {
+        // Multiplied, the colours deepen toward violet where a plain veil would turn them grey.
+        const Saved saved(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+        fill(cr, faded(rgb(0x3c2c9c), darkness));
+    }
+    rectangle(cr, covered);
+    fill(cr, faded(night, darkness * 0.45));
     paintVignette(cr, 0.55);
 }
 

@@ -21,10 +21,19 @@ constexpr std::array<Row, 4> rows{{
     {"SPECIAL 2", "X", "70% KI"},
 }};
 
+/// The last stop before a newcomer's first fight, so it says where the controls are listed.
+void paintControlsHint(cairo_t* cr, Vec2 at) {
+    paintPlate(cr, boxAround(at, 304, 34), sunkenFinish);
+    paintKeyCap(cr, "Esc", boxAround(at + Vec2{-120, 0}, 30, 20));
+    write(cr, "pauses a fight and shows the controls", at + Vec2{-96, 0},
+          {Typeface::PlayRegular, 13, Align::Left}, lilac);
+}
+
 void paintBackdrop(cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
     paintDistantArena(cr, 4, 0.5);
     paintHalftone(cr, {menuView.right, 400}, 380, faded(gold, 0.13));
     paintLetterbox(cr);
+    paintControlsHint(cr, {566, 388});
 }
 
 /// The lit alcove in which the figure stands.

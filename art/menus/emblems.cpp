@@ -80,24 +80,13 @@ void comet(cairo_t* cr, Color color) {
     fillOutlined(cr, white, 1, color);
 }
 
-void raven(cairo_t* cr, Color color) {
-    paintShaft(cr, 0, 5, color);
-    glow(cr, {2, 0}, 16, color);
-    polygon(cr, {{14, 0},
-                 {6, -3},
-                 {1, -10},
-                 {-9, -13},
-                 {-4, -8},
-                 {-8, -7},
-                 {-2, -3},
-                 {-6, 0},
-                 {-2, 3},
-                 {-8, 7},
-                 {-4, 8},
-                 {-9, 13},
-                 {1, 10},
-                 {6, 3}});
-    fillOutlined(cr, white, 0.9, color);
+void darkStar(cairo_t* cr, Color color) {
+    glow(cr, {}, 20, color);
+    const Saved stretched(cr, {}, 0, {1, 0.8});
+    star(cr, {}, 4, 15, 7.5);
+    fillOutlined(cr, night, 1.5, lighter(color, 0.5));
+    star(cr, {}, 4, 6, 1.6);
+    fill(cr, white);
 }
 
 void torrent(cairo_t* cr, Color color) {
@@ -116,12 +105,12 @@ constexpr std::array<Emblem, 5> firstSpecials{{
     {fist, rgb(0xff9a3c)},
     {sun, rgb(0xffd84a)},
     {ringedWave, rgb(0xff4558)},
-    {blast, rgb(0xb866ff)},
+    {blast, rgb(0xff2cb8)},
 }};
 constexpr std::array<Emblem, 4> secondSpecials{{
     {sphere, rgb(0x8fd4ff)},
     {comet, rgb(0x4f9bff)},
-    {raven, rgb(0xb866ff)},
+    {darkStar, rgb(0xb866ff)},
     {torrent, rgb(0xffd84a)},
 }};
 

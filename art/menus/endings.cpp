@@ -10,10 +10,11 @@ using namespace menu;
 
 void paintCredits(cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
     paintDistantArena(cr, 0, 0.3);
-    paintRays(cr, {40, 330}, 360, faded(cream, 0.2));
+    paintRays(cr, {40, 320}, 360, faded(teal, 0.3));
+    paintRays(cr, {630, 210}, 360, faded(crimson, 0.35));
     paintHalftone(cr, {menuView.right, 480}, 300, faded(crimson, 0.25));
-    paintExtra(cr, {hero(), {40, 338}, -3.6, teal});
-    paintExtra(cr, {{"Boss2Form1"}, {630, 230}, 3.2, crimson});
+    paintExtra(cr, {hero(), {40, 330}, -3.4, teal, 0, "AirIdle"});
+    paintExtra(cr, {{"Boss2Form1"}, {630, 220}, 3.2, crimson, 0, "AirIdle"});
     writeInked(cr, "CREDITS", {40, 146}, display(28), white, gold);
     const Saved small(cr, {40, 74}, 0, {0.5, 0.5});
     paintLogo(cr);
@@ -52,7 +53,7 @@ void paintLaurel(cairo_t* cr, Color color) {
     }
 }
 
-void paintCup(cairo_t* cr, Color metal) {
+void paintCup(cairo_t* cr, Color metal, Color shade) {
     const Brush sheen = Brush::linear({-44, 0}, {44, 0},
                                       {{0, metal},
                                        {0.18, metal},
@@ -60,8 +61,8 @@ void paintCup(cairo_t* cr, Color metal) {
                                        {0.32, lighter(metal, 0.65)},
                                        {0.32, metal},
                                        {0.7, metal},
-                                       {0.7, shadowOf(metal)},
-                                       {1, shadowOf(metal)}});
+                                       {0.7, shade},
+                                       {1, shade}});
     for (const auto& [color, width] : {std::pair{night, 11.0}, {metal, 6.5}}) {
         for (const double side : {-1, 1}) {
             spline(cr, {{side * 38, -44}, {side * 60, -44}, {side * 57, -18}, {side * 26, 2}});
@@ -83,14 +84,14 @@ void paintCup(cairo_t* cr, Color metal) {
 void paintTrophy(cairo_t* cr) {
     glow(cr, {}, {150, 88}, faded(gold, 0.7));
     paintLaurel(cr, rgb(0x7be8a2));
-    paintCup(cr, gold);
+    paintCup(cr, gold, amber);
     star(cr, {0, -23}, 5, 19, 8.5);
     fillOutlined(cr, cream, 1.6, amber);
 }
 
 void paintCrackedCup(cairo_t* cr) {
     glow(cr, {}, {150, 88}, faded(crimson, 0.45));
-    paintCup(cr, rgb(0x8d87ad));
+    paintCup(cr, rgb(0x8d87ad), rgb(0x655a8c));
     polygon(cr,
             {{-4, -65}, {16, -65}, {5, -44}, {15, -30}, {0, -14}, {3, 4}, {-7, -16}, {6, -31}, {-6, -43}});
     fill(cr, night);

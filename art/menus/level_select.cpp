@@ -10,13 +10,12 @@ namespace {
 using namespace menu;
 
 constexpr Box preview = Box::centred(420, 236);
-constexpr Box card{preview.left - 4, preview.top - 32, preview.right + 4, preview.bottom + 36};
 constexpr double cornerCut = 12;
 
 /// Locked, newest and cleared.
 constexpr std::array markColours{dusk, gold, teal};
 
-void paintCard(cairo_t* cr, Color edge) {
+void paintCard(cairo_t* cr, const Box& card, Color edge) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     chamfered(cr, card, cornerCut);
     rectangle(cr, inset(preview, 0.5));
@@ -31,14 +30,15 @@ void paintCard(cairo_t* cr, Color edge) {
 }
 
 /// Frame 1 is the panel under the mouse.
-void paintFrame(cairo_t* cr, const SpriteInfo& /*sprite*/, int frame) {
+void paintFrame(cairo_t* cr, const SpriteInfo& sprite, int frame) {
     const bool lit = frame == 1;
+    const Box card = sprite.mask.extent;
     const Box tag = boxAround({160, card.top + 15}, 92, 24);
     blurred(cr, 9, [&] {
         chamfered(cr, card, cornerCut);
         stroke(cr, lit ? amber : faded(night, 0.7), 7);
     });
-    paintCard(cr, lit ? gold : darkFinish.rim);
+    paintCard(cr, card, lit ? gold : darkFinish.rim);
     paintPlate(cr, tag, lit ? Finish{white, gold, white} : goldFinish);
     write(cr, "FIGHT", tag.centre() + Vec2{-8, 0}, display(15), night);
     chevron(cr, tag.centre() + Vec2{30, 0}, 5.5);
@@ -51,14 +51,8 @@ void paintRewardTag(cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
     fill(cr, gold);
 }
 
-void paintLink(cairo_t* cr, double from, double to, Color color) {
-    rectangle(cr, {from, -1, to, 1});
-    fill(cr, color);
-}
-
 void paintLevelMark(cairo_t* cr, const SpriteInfo& /*sprite*/, int frame) {
-    paintLink(cr, 12, 18.5, frame == 2 ? teal : faded(haze, 0.6));
-    star(cr, {}, 2, 9, 9);
+    star(cr, {}, 2, 10, 10);
     fillOutlined(cr, markColours.at(frame), 1.3, frame == 0 ? haze : night);
     if (frame != 2) return;
     polyline(cr, {{-3.2, 0}, {-1, 2.4}, {3.2, -2.4}});
@@ -72,9 +66,9 @@ void paintBossMark(cairo_t* cr, const SpriteInfo& /*sprite*/, int frame) {
 
 void paintCursor(cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
     haloed(cr, 5, gold, [&] {
-        circle(cr, {}, 15);
+        circle(cr, {}, 16);
         stroke(cr, cream, 2);
-        polygon(cr, {{-5, -19}, {5, -19}, {0, -12}});
+        polygon(cr, {{-5.5, -16}, {5.5, -16}, {0, -23}});
         fill(cr, cream);
     });
 }

@@ -63,6 +63,9 @@ void paintName(cairo_t* cr) {
     };
     extrude(cream, 8);
     extrude(night, 6);
+    // Closes the gaps between the letters, where the burst would show in distracting scraps.
+    slab(cr, {sky.x + 30, -26, -sky.x - 20, 34});
+    fill(cr, night);
     extrude(rgb(0x4b2a8a), 0.5);
     lettering(cr, "SKY", sky, logoStyle);
     lettering(cr, "CLASH", clash, logoStyle);

@@ -38,8 +38,8 @@ void paintBannerPicture(cairo_t* cr, const Saga& saga) {
     cairo_clip(cr);
     paintLandscape(cr, saga.arena, inset(face, -8), {.y = 620, .height = 200});
     slab(cr, face);
-    fill(cr,
-         Brush::linear({face.left, 0}, {face.right, 0}, {{0, faded(night, 0.88)}, {0.75, faded(night, 0)}}));
+    fill(cr, Brush::linear({face.left, 0}, {face.right, 0},
+                           {{0, faded(night, 0.92)}, {0.45, faded(night, 0.62)}, {0.8, faded(night, 0)}}));
     paintExtra(cr, {{saga.boss}, {112, 50}, 2.4, saga.accent, 0, "Idle"});
 }
 
@@ -49,7 +49,8 @@ void paintBanner(cairo_t* cr, const Saga& saga, bool lit) {
     slab(cr, inset(bannerFace, 2.2));
     stroke(cr, lit ? gold : saga.accent, lit ? 3 : 1.6);
     const std::string over = std::string(saga.number) + "  ·  " + std::string(saga.levels);
-    write(cr, over, numberPlace, caption(9.5, Align::Left), lighter(saga.accent, 0.35));
+    writeInked(cr, over, numberPlace, caption(9.5, Align::Left), lighter(saga.accent, 0.6),
+               lighter(saga.accent, 0.3));
     writeInked(cr, saga.name, namePlace, display(23, Align::Left), lit ? cream : white, lit ? gold : cream);
 }
 
@@ -57,7 +58,7 @@ void paintLockedBanner(cairo_t* cr, const SpriteInfo& /*sprite*/, int frame) {
     const Saga& saga = sagas.at(frame + 1);
     withOpacity(cr, 0.85, [&] { paintPlate(cr, bannerFace, sunkenFinish); });
     write(cr, saga.number, numberPlace, caption(9.5, Align::Left), lilac);
-    write(cr, saga.openedBy, namePlace, display(18, Align::Left), haze);
+    write(cr, saga.openedBy, namePlace, display(18, Align::Left), mix(haze, lilac, 0.4));
     paintPadlock(cr, {116, 0}, 12, haze);
 }
 

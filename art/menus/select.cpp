@@ -36,14 +36,15 @@ void paintStage(cairo_t* cr, const Side& side) {
          Brush::radial(portrait, 330, {{0, side.finish.bottom}, {1, mix(side.finish.bottom, night, 0.7)}}));
     paintRays(cr, portrait, 380, faded(side.color, 0.2));
     paintHalftone(cr, {middle + side.outward * 427, stageBottom}, 240, faded(side.color, 0.25));
-    write(cr, side.tag, {middle + side.outward * 352, 46}, display(58), faded(side.color, 0.4));
+    write(cr, side.tag, {middle + side.outward * 404, 42},
+          display(52, side.outward < 0 ? Align::Left : Align::Right), faded(side.color, 0.4));
     polyline(cr, {{edge, stageBottom}, {middle - shift, stageBottom}, {middle + shift, 0}});
     stroke(cr, side.color, 5);
 }
 
 void paintBackdrop(cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
     const Box roster{menuView.left, 262, menuView.right, 338};
-    paintDistantArena(cr, 5, 0.6);
+    paintDistantArena(cr, 5, 0.8);
     for (const Side& side : sides) paintStage(cr, side);
     rectangle(cr, roster);
     fill(cr, Brush::linear({roster.left, 0}, {roster.right, 0},
@@ -95,24 +96,13 @@ void paintPrompt(cairo_t* cr, const SpriteInfo& /*sprite*/, int frame) {
     writeInked(cr, prompts.at(frame), {}, style, white, lighter(colours.at(frame), 0.3));
 }
 
-void paintBorder(cairo_t* cr, const Box& picture, Color color, double width) {
-    roundedBox(cr, picture, 2);
-    stroke(cr, night, width + 2.5);
-    roundedBox(cr, picture, 2);
-    stroke(cr, color, width);
-}
-
-void paintCellFrame(cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
-    paintBorder(cr, Box::centred(62, 62), darkFinish.rim, 1.4);
-}
-
 /// Each side marks two corners of its own, so both show on one cell in a mirror match.
 void paintCellCursor(cairo_t* cr, const SpriteInfo& /*sprite*/, int frame) {
     const Side& side = sides.at(frame);
     const Vec2 corner{side.outward * 32, side.outward * 32};
     const Box tag = boxAround({side.outward * 17, side.outward * 27}, 32, 15);
     haloed(cr, 6, side.color, [&] {
-        roundedBox(cr, Box::centred(64, 64), 2);
+        roundedBox(cr, Box::centred(63, 63), 3);
         stroke(cr, side.color, 2);
         polyline(cr, {{corner.x, -corner.y}, corner, {-corner.x, corner.y}});
         stroke(cr, lighter(side.color, 0.3), 4);
@@ -127,7 +117,10 @@ void paintArenaFrame(cairo_t* cr, const SpriteInfo& /*sprite*/, int frame) {
     rectangle(cr, strip);
     fill(cr, downward(strip, faded(night, 0), faded(night, 0.95)));
     writeInked(cr, arenaNames.at(frame), {0, 30}, caption(10.5));
-    paintBorder(cr, thumbnail, darkFinish.rim, 1.4);
+    for (const auto& [color, width] : {std::pair{night, 4.0}, {darkFinish.rim, 1.4}}) {
+        roundedBox(cr, thumbnail, 2);
+        stroke(cr, color, width);
+    }
 }
 
 }  // namespace
@@ -139,7 +132,7 @@ void addSelectArt(Gallery& gallery) {
     gallery["sNamePlate"] = artwork(paintNamePlate);
     gallery["sPickedStamp"] = artwork(paintPickedStamp);
     gallery["sSelectPrompt"] = artwork(paintPrompt);
-    gallery["sCellFrame"] = artwork(paintCellFrame);
+
     gallery["sCellCursor"] = artwork(paintCellCursor);
     gallery["sArenaFrame"] = artwork(paintArenaFrame);
 }

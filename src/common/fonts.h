@@ -7,7 +7,7 @@
 
 namespace skyclash {
 
-inline constexpr Font font0{"LeagueSpartan-Bold.otf", 20, 24};  ///< Headings, stats and the credits.
+inline constexpr Font font0{"LeagueSpartan-Bold.otf", 18, 24};  ///< Headings, stats and the credits.
 inline constexpr Font font1{"Play-Bold.ttf", 14, 18};           ///< The names of the specials.
 inline constexpr Font font2{"Play-Bold.ttf", 7, 9};             ///< The fight HUD, on its 320 x 180 layer.
 inline constexpr Font font3{"Play-Regular.ttf", 18, 24};        ///< The tournament's result.

@@ -16,6 +16,8 @@ constexpr Vec2 arrowButton{44, 56};
 constexpr Vec2 stepButton{30, 44};
 constexpr Vec2 sagaButton{304, 58};
 constexpr Vec2 startButton{150, 34};
+/// A level's preview with a bar of text above and below it.
+constexpr Box levelCard{-214, -150, 214, 154};
 constexpr Box headingBounds = Box::centred(854, 76);
 
 /// The mask is the button's face, and the frame leaves room for its shadow and glow.
@@ -75,11 +77,11 @@ void addMenuSprites(SpriteList& sprites) {
         button("sMinusButton", "story", stepButton),
         button("sPlusButton", "story", stepButton),
 
-        {"sLevelFrame", "saga", 2, Box::centred(470, 350)},
+        {"sLevelFrame", "saga", 2, Box::centred(470, 350), Mask::box(levelCard)},
         {"sRewardTag", "saga", 1, withMargin({290, 28})},
         {"sLevelMark", "saga", 3, Box::centred(40, 40)},
         {"sBossMark", "saga", 3, Box::centred(44, 44)},
-        {"sLevelCursor", "saga", 1, Box::centred(52, 52)},
+        {"sLevelCursor", "saga", 1, Box::centred(56, 56)},
 
         backdrop("Select"),
         {"sVersusMark", "select", 1, Box::centred(150, 130)},
@@ -87,7 +89,7 @@ void addMenuSprites(SpriteList& sprites) {
         {"sNamePlate", "select", 2, withMargin({300, 32})},
         {"sPickedStamp", "select", 2, withMargin({300, 32})},
         {"sSelectPrompt", "select", 3, withMargin({300, 24})},
-        {"sCellFrame", "select", 1, Box::centred(72, 72)},
+
         {"sCellCursor", "select", 2, Box::centred(92, 92)},
         {"sArenaFrame", "select", arenaCount, Box::centred(176, 96)},
         button("sStartButton", "select", startButton),

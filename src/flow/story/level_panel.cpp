@@ -30,6 +30,7 @@ Sprite previewOf(const Level& level, const Progress& look) {
 class LevelPanel final : public GameObject {
 public:
     LevelPanel(Game& owner, Vec2 at) : GameObject(owner, objStages, at) {
+        mask = &"sLevelFrame"_sprite->mask;
         const Saga& saga = sagaOf(game.roomId());
         for (int number = saga.firstLevel; number <= saga.lastLevel; ++number) {
             previews_[number] = previewOf(storyLevel(number), global);

@@ -18,8 +18,7 @@ constexpr Vec2 cinematicStart{600, 679};
     return genericOpponent(game.random, life, power);
 }
 
-void spawnFighters(Game& /*game*/) {
-}
+void spawnFighters(Game& /*game*/) {}
 
 void endFight(Game& game, FightOutcome outcome) {
     closeFight(game);

@@ -42,8 +42,7 @@ void payOut(Globals& global) {
     global.basePL += global.tournamentPower - entryFee;
 }
 
-void spawnFighters(Game& /*game*/) {
-}
+void spawnFighters(Game& /*game*/) {}
 
 void endFight(Game& game, FightOutcome outcome) {
     closeFight(game);

@@ -35,13 +35,8 @@ CharacterCell::CharacterCell(Game& owner, const Row& character, Vec2 at)
     sprite = mayBePicked() ? spriteNamed(pictureStem(row, global) + "Face") : "LockedFace"_sprite;
 }
 
-void CharacterCell::draw(Canvas& canvas) const {
-    canvas.sprite(picture());
-    canvas.sprite({"sCellFrame"_sprite, position});
-}
-
 void CharacterCell::listAtlases(AtlasSet& atlases) const {
-    atlases.insert({sprite->atlas, spriteFace->atlas, "sCellFrame"_sprite->atlas});
+    atlases.insert({sprite->atlas, spriteFace->atlas});
 }
 
 void placeCharacterCells(Game& game) {

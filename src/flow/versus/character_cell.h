@@ -19,7 +19,6 @@ public:
 
     CharacterCell(Game& owner, const Row& character, Vec2 at);
 
-    void draw(Canvas& canvas) const override;
     void listAtlases(AtlasSet& atlases) const override;
 
     /// The pick rule, the same for both sides.

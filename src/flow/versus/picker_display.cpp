@@ -62,7 +62,7 @@ void drawSide(Canvas& canvas, const SideLayout& side, const Picker::Pick& pick, 
 }  // namespace
 
 void Picker::draw(Canvas& canvas) const {
-    const double blink = 0.55 + 0.45 * pulse(game);
+    const double blink = 0.7 + 0.3 * pulse(game);
     drawSide(canvas, player1Side, player1_, blink);
     // In the frame of player one's pick, the opponent's has not yet followed the mouse.
     if (player1_.stands && opponent_.cell != nullptr) {

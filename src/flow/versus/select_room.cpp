@@ -12,7 +12,7 @@ namespace {
 
 constexpr ObjectType objCharacterSelect{"objCharacterSelect"};
 
-constexpr Vec2 thumbnailPlace{320, 378};
+constexpr Vec2 thumbnailPlace{320, 380};
 constexpr Vec2 versusMarkPlace{320, 122};
 constexpr double tournamentStartingLife = 100;
 
@@ -52,15 +52,15 @@ void startMatch(Game& game) {
 }
 
 constexpr std::array<ButtonRow, 4> buttons{{
-    {{"objMapLeft"}, "sLeftButton", {200, 376}, Trigger::Press, stepArena<-1>, hasArena<-1>},
-    {{"objMapRight"}, "sRightButton", {440, 376}, Trigger::Press, stepArena<+1>, hasArena<+1>},
+    {{"objMapLeft"}, "sLeftButton", {200, 380}, Trigger::Press, stepArena<-1>, hasArena<-1>},
+    {{"objMapRight"}, "sRightButton", {440, 380}, Trigger::Press, stepArena<+1>, hasArena<+1>},
     {{"objBack"}, "sBackButton", backCorner, Trigger::Press, undoPick, hasPick},
     {{"objExit"}, "sExitButton", exitCorner, Trigger::Hold, leave},
 }};
 
 constexpr ButtonRow startButton{.type = {"objStartMatch"},
                                 .picture = "sStartButton",
-                                .at = {320, 438},
+                                .at = {320, 445},
                                 .trigger = Trigger::Press,
                                 .act = startMatch,
                                 .isPresent = isReady};

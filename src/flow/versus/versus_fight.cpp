@@ -9,8 +9,7 @@ namespace {
 constexpr double versusLife = 100;
 constexpr double versusPower = 100;
 
-void spawnFighters(Game& /*game*/) {
-}
+void spawnFighters(Game& /*game*/) {}
 
 void endFight(Game& game, FightOutcome /*outcome*/) {
     closeFight(game);
