@@ -37,10 +37,13 @@ Spawn genericOpponent(Random& random, double life, double power) {
             .special2 = random.between(0, lastSpecial2)};
 }
 
-void setUpFight(Game& game, void (*spawnFighters)(Game&), [[maybe_unused]] FightEnding ending) {
+void setUpFight(Game& game, void (*spawnFighters)(Game&), FightEnding ending) {
     // First, so that it does not cut off whatever the director and the fighters play as they arrive.
     startMusic(game);
+    buildArena(game);
+    placeDirector(game, ending);
     spawnFighters(game);
+    placeLookLayers(game);
 }
 
 void closeFight(Game& game) {

@@ -1,4 +1,5 @@
 // A story fight: who stands in it, and where its end leads.
+#include "common/fighter.h"
 #include "flow/fight_room.h"
 #include "flow/interstitial.h"
 #include "flow/story/levels.h"
@@ -11,14 +12,17 @@ namespace {
 
 constexpr Vec2 cinematicStart{600, 679};
 
-[[maybe_unused]] Spawn currentOpponent(Game& game) {
+Spawn currentOpponent(Game& game) {
     const Level& level = storyLevel(game.global.stage);
     const auto [life, power] = level.fights.at(level.fightCount() - 1 - game.global.enemies);
     if (level.hasBoss()) return {level.boss.fighter, player2Start, life, power};
     return genericOpponent(game.random, life, power);
 }
 
-void spawnFighters(Game& /*game*/) {}
+void spawnFighters(Game& game) {
+    createEnemie(game, currentOpponent(game));
+    createFighter(game, FighterNumber::objBase, player1Start);
+}
 
 void endFight(Game& game, FightOutcome outcome) {
     closeFight(game);
@@ -45,6 +49,10 @@ void buildStoryFight(Game& game) {
 void buildCinematic(Game& game) {
     game.ports.audio.stopAll();
     game.setBackground(RoomId::Cinematic0, game.global.mapas.front());
+    buildArena(game);
+    createFighter(game, FighterNumber::objBase, cinematicStart);
+    placeLookLayers(game);
+    game.room().view().following = game.room().first(objPlayer1);
 }
 
 }  // namespace skyclash

@@ -42,7 +42,10 @@ void payOut(Globals& global) {
     global.basePL += global.tournamentPower - entryFee;
 }
 
-void spawnFighters(Game& /*game*/) {}
+void spawnFighters(Game& game) {
+    createEnemie(game, genericOpponent(game.random, game.global.tournamentHP, game.global.tournamentPL));
+    createFighter(game, FighterNumber::objBase, player1Start);
+}
 
 void endFight(Game& game, FightOutcome outcome) {
     closeFight(game);

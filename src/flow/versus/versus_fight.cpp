@@ -9,7 +9,10 @@ namespace {
 constexpr double versusLife = 100;
 constexpr double versusPower = 100;
 
-void spawnFighters(Game& /*game*/) {}
+void spawnFighters(Game& game) {
+    createEnemie(game, {game.global.player1Character.value(), player1Start, versusLife, versusPower});
+    createEnemie(game, {game.global.player2Character.value(), player2Start, versusLife, versusPower});
+}
 
 void endFight(Game& game, FightOutcome /*outcome*/) {
     closeFight(game);
