@@ -55,10 +55,15 @@ Layout layOut(std::span<const Painting> paintings, const SheetOptions& options) 
     return layout;
 }
 
-void drawCel(cairo_t* cr, Cel cel) {
+void drawCel(cairo_t* cr, Cel cel, bool silhouette) {
     if (cel.image.texels.empty()) return;
     const Vec2 texel{cel.quad.width() / cel.image.width, cel.quad.height() / cel.image.height};
     const Saved saved(cr, {cel.quad.left, cel.quad.top}, 0, texel);
+    if (silhouette) {
+        Brush(black).use(cr);
+        cairo_mask_surface(cr, cel.image.surface().get(), 0, 0);
+        return;
+    }
     cairo_set_source_surface(cr, cel.image.surface().get(), 0, 0);
     cairo_paint(cr);
 }
@@ -77,7 +82,7 @@ void drawCell(cairo_t* cr, const Cell& cell, const SheetOptions& options) {
     }
     const Saved saved(cr, cell.origin, 0, {options.zoom, options.zoom});
     for (const auto& [sprite, cels] : cell.layers) {
-        drawCel(cr, cels[cell.frame % cels.size()]);
+        drawCel(cr, cels[cell.frame % cels.size()], options.silhouettes);
         if (options.origins) markOrigin(cr, sprite->mask, 1 / options.zoom);
     }
 }

@@ -105,6 +105,7 @@ void describeSheet(CLI::App& command, Request& request) {
     command.add_option("--every", sheet.every, "Show only every so many frames")->check(CLI::PositiveNumber);
     command.add_flag("--stack", sheet.stacked, "Draw the sprites over one another, in the order given");
     command.add_flag("--origins", sheet.origins, "Mark origins and collision shapes");
+    command.add_flag("--silhouettes", sheet.silhouettes, "Show only the shapes, in black");
 }
 
 int run(int argc, char** argv) {

@@ -20,6 +20,9 @@ constexpr Energy lava{rgb(0xff5414), rgb(0xffe890)};
 constexpr Energy shadow{rgb(0xa040f0), rgb(0x140824)};
 constexpr Energy eclipse{rgb(0xff9428), rgb(0x180818)};
 
+/// The closest camera's pixels a world pixel, across.
+constexpr double largeDensity = 8.0 / 3;
+
 }  // namespace
 
 const std::vector<Character>& characters() {
@@ -41,7 +44,8 @@ const std::vector<Character>& characters() {
          duellistStyle(),
          {.torso = {0.84, 0.97}, .arm = {0.8, 1}, .leg = 0.88, .hand = 0.9, .head = 0.95},
          violet.glow,
-         {pollen, violet}},
+         {pollen, violet},
+         largeDensity},
         {{"Telay"},
          dressMonk,
          monkStyle(),
@@ -59,7 +63,8 @@ const std::vector<Character>& characters() {
          knightStyle(),
          {.torso = {1.15, 1.06}, .arm = {1.1, 1}, .leg = 1.06, .hand = 1.15, .head = 0.95},
          frost.glow,
-         {golden, frost}},
+         {golden, frost},
+         largeDensity},
         {{"Rogue"},
          dressThief,
          thiefStyle(),
@@ -71,7 +76,8 @@ const std::vector<Character>& characters() {
          monarchStyle(),
          {.torso = {1.1, 1.08}, .arm = {1, 1.04}, .hand = 1.08, .head = 0.93},
          orange.glow,
-         {eclipse, lava}},
+         {eclipse, lava},
+         largeDensity},
     };
     return cast;
 }

@@ -23,7 +23,7 @@ Points centresOf(const Skeleton& skeleton) {
         case Focus::BothHands: return {lead, rear};
         case Focus::BetweenHands:
             return {midpoint(skeleton.arms[0].end.place({0, 4}), skeleton.arms[1].end.place({0, 4}))};
-        case Focus::Overhead: break;
+        default: break;
     }
     return {{pose.hip.x + 1, pose.hip.y - 40 - pose.energy * 0.85}};
 }
@@ -65,11 +65,23 @@ void paintBall(cairo_t* cr, double radius, double phase, const Energy& energy) {
     paintSparks(cr, radius, phase, energy.glow);
 }
 
+/// A guard reads at any distance by the pale arc in front of it.
+void paintShield(cairo_t* cr, const Skeleton& skeleton, Color color) {
+    const Saved saved(cr, skeleton.torso.place({0, -12}));
+    const double shimmer = 0.85 + 0.15 * skeleton.flutter();
+    const Points arc{{-12, -21}, {-21, -12}, {-24, 0}, {-21, 13}, {-13, 22}};
+    spline(cr, arc);
+    fill(cr, Brush::linear({-14, 0}, {-24, 0}, {{0, faded(color, 0)}, {1, faded(color, 0.55 * shimmer)}}));
+    ribbon(cr, arc, {0, 0.8, 0});
+    fill(cr, faded(lighter(color, 0.75), shimmer));
+}
+
 }  // namespace
 
 void paintEnergy(cairo_t* cr, const Skeleton& skeleton, const Energy& energy) {
     constexpr double faintest = 0.3;
     if (skeleton.pose.energy < faintest) return;
+    if (skeleton.pose.focus == Focus::Shield) return paintShield(cr, skeleton, energy.glow);
     for (const Vec2 centre : centresOf(skeleton)) {
         const Saved saved(cr, centre, 0, {1, fightSquash});
         paintBall(cr, skeleton.pose.energy, skeleton.pose.phase, energy);

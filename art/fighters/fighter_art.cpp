@@ -42,7 +42,8 @@ void paintPose(cairo_t* cr, const SpriteInfo& sprite, int frame) {
 
 void addFighterArt(Gallery& gallery) {
     for (const SpriteInfo& sprite : spriteCatalog()) {
-        if (!sprite.pose.empty()) gallery[sprite.name] = {paintPose};
+        if (!sprite.pose.empty())
+            gallery[sprite.name] = {paintPose, characterOf(familyOf(sprite.atlas).look.set).density};
         if (sprite.atlas == "smears") gallery[sprite.name] = {paintSmear};
     }
     addPortraitArt(gallery);

@@ -15,12 +15,12 @@ struct Sweep {
 };
 
 constexpr std::array<Sweep, 9> sweeps{{
-    {"M -8 -11 L -35 -12", true},
-    {"M -8 -9 L -35 -8", true},
-    {"M -14 3 C -32 2 -39 -14 -28 -31"},
-    {"M -10 -24 C -30 -23 -38 -6 -30 13"},
-    {"M -12 11 C -32 10 -38 -10 -26 -28"},
-    {"M -7 -7 L -35 -8", true},
+    {"M -8 -11 L -37 -12", true},
+    {"M -8 -7 L -37 -6", true},
+    {"M -8 5 C -34 6 -44 -16 -27 -33"},
+    {"M -8 -27 C -34 -27 -42 -4 -29 16"},
+    {"M -6 12 C -34 13 -42 -12 -25 -33"},
+    {"M -7 -8 L -37 -9", true},
     {"M -8 -13 C -40 -14 -42 6 -18 9"},
     {"M -6 0 L -37 0", true},
     {"M -8 1 L -31 26", true},
@@ -56,8 +56,8 @@ Points remnant(const Points& path, double age, double aside) {
 
 void paintStrand(cairo_t* cr, const Points& spine, double width, Color color) {
     const auto band = [&](double scale, Color tone) {
-        ribbon(cr, spine, {0, 0.35 * width * scale, 0.75 * width * scale, width * scale, 0});
-        fill(cr, Brush::linear(spine.front(), spine.back(), {{0, faded(tone, 0.1)}, {0.7, tone}}));
+        ribbon(cr, spine, {0, 0.55 * width * scale, 0.95 * width * scale, width * scale, 0});
+        fill(cr, Brush::linear(spine.front(), spine.back(), {{0, faded(tone, 0.35)}, {0.6, tone}}));
     };
     band(1.5, faded(color, 0.25));
     band(1, faded(color, 0.8));
@@ -85,6 +85,13 @@ void paintThrust(cairo_t* cr, const Points& path, const Wake& wake, double age, 
 }
 
 void paintSwing(cairo_t* cr, const Points& path, const Wake& wake, double age, Color color) {
+    // The fan that the limb itself sweeps, fading toward the body.
+    constexpr Vec2 pivot{-6, -8};
+    Points fan = remnant(path, age, 0);
+    fan.push_back(mix(fan[fan.size() / 2], pivot, 0.5));
+    polygon(cr, fan);
+    fill(cr, Brush::radial(pivot, 30, {{0.5, faded(color, 0)}, {1, faded(lighter(color, 0.4), 0.6)}}));
+
     for (int strand = 0; strand < wake.strands; ++strand) {
         paintStrand(cr, remnant(path, age, (strand - (wake.strands - 1) / 2.0) * 3.2),
                     wake.width * (1 - age * 0.6), color);

@@ -75,7 +75,8 @@ void addStoneHead(Puppet& puppet) {
         puppet.add(head, "M -5 -2.6 L -3.4 -6 2.4 -6.4 5.2 -3.4 5 3 0 5.6 -4.8 4.6 Z", lighter(rock, 0.18));
     skull.dye("M -5 -2.6 L -3.4 -6 2.4 -6.4 1.4 -3.6 -2.4 -2 Z", facet)
         .dye("M -5.4 -1.8 L -2.8 -0.6 2.4 -2.6 2 1.2 -5.4 1.6 Z", rgb(0x241a30))
-        .lamp("M -4.4 2.8 L 2 2.4 1 5 -4.2 4.8 Z", lava);
+        .lamp("M -4.6 2.8 L -3.8 3.8 -3 2.7 -2 3.6 -1 2.5 0 3.5 0.8 2.3 2 2.2 1 6 -4.4 6 Z", lava)
+        .lamp("M -3.4 4.6 Q -1.6 3.6 0.4 4.4 L 0 6 -3.4 6 Z", whiteHeat);
     drawSeams(skull, "M -1.4 -6 L -2.2 -4.2 -1.6 -3 -2.6 -1.4");
     addLitEyes(skull, puppet.pose.face, whiteHeat);
     puppet

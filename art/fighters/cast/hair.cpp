@@ -11,6 +11,7 @@ struct Dye {
     std::optional<Color> glow;
 };
 
+constexpr int vyrForm = 1;
 constexpr int godForm = 2;
 constexpr Color ribbonRed = rgb(0xe8384c);
 constexpr Color haloGold = rgb(0xfff0b0);
@@ -104,6 +105,20 @@ void addBob(Puppet& puppet, const Dye& dye) {
         .crease("M 2.2 2 L 2.8 6.8 M 0.8 3.6 L 0.6 8.2", 0.3);
 }
 
+/// Tongues of flame that lick up from behind the hair.
+void addFlames(Puppet& puppet, const Dye& dye) {
+    for (const Vec2 root : {Vec2{-3.6, -5}, {0, -6.4}, {4.4, -3.6}}) {
+        const double lag = root.x * 0.17;
+        const Bone flame = puppet.trail(
+            puppet.head, {.root = root, .angle = 180 - root.x * 7, .weight = -2.6, .ripple = 26, .lag = lag});
+        puppet
+            .add(flame.at(Depth::Halo).child({}, 0, {1, 1 + 0.25 * puppet.flutter(lag)}),
+                 "M -2.2 0 L 2.2 0 Q 2.6 4 0.4 9 Q 0 6 -1 4.6 L -2 6 Z", dye.color)
+            .made(Finish::Light)
+            .dye("M -1 0 L 1.2 0 Q 1.6 3 0.6 6 Z", dye.sheen);
+    }
+}
+
 void addHalo(Puppet& puppet) {
     const Bone halo = puppet.head.at(Depth::Halo).child({1.4, -2});
     puppet.addCord(halo, oval({}, {10, 9.2}), 0.9, haloGold).made(Finish::Light).shining(rgb(0xffe28a));
@@ -121,6 +136,7 @@ void addHalo(Puppet& puppet) {
 void addHair(Puppet& puppet, const FigureLook& look) {
     constexpr std::array styles{addCrest, addTopKnot, addBraid, addBob};
     if (look.hair == 0 && look.form == 0) return;
+    if (look.form == vyrForm) addFlames(puppet, dyeOf(look));
     if (look.form == godForm) addHalo(puppet);
     styles.at(look.hair)(puppet, dyeOf(look));
 }

@@ -18,7 +18,7 @@ Part& addGold(Puppet& puppet, const Bone& bone, PathData data) {
 }
 
 /// The eclipse behind the head, with flames `blaze` times the usual length.
-Part& addEclipse(Puppet& puppet, double radius, double blaze) {
+void addEclipse(Puppet& puppet, double radius, double blaze) {
     constexpr int rays = 14;
     const Bone centre = puppet.head.at(Depth::Halo).child({1.2, -2}, 0, {1, 0.92});
     for (int ray = 0; ray < rays && blaze > 0; ++ray) {
@@ -30,10 +30,15 @@ Part& addEclipse(Puppet& puppet, double radius, double blaze) {
             .shining(faded(flare, 0.7))
             .dye("M -1.6 0 Q 0 -2 0 -4.2 Q 1.2 -2 1.6 0 Z", sunlight);
     }
-    return puppet.add(centre, oval({}, {radius, radius}), sunlight)
+    puppet.add(centre, oval({}, {radius, radius}), sunlight)
         .made(Finish::Light)
         .shining(flare)
-        .dye(oval({0.3, 0.3}, {radius - 0.9, radius - 0.9}), blaze > 1 ? voidBlack : rgb(0x5c1438));
+        .dye(oval({0.3, 0.3}, {radius - 0.9, radius - 0.9}), blaze > 1 ? flare : rgb(0x5c1438));
+    // In the last form the monarch himself is the black disc, and the light is all behind him.
+    if (blaze > 1)
+        puppet.add(centre, oval({}, {radius * 0.7, radius * 0.7}), sunlight)
+            .made(Finish::Light)
+            .shining(sunlight);
 }
 
 void addMask(Puppet& puppet, Color color) {
@@ -150,11 +155,7 @@ Part& drawCracks(Part& part, PathData cracks) {
 }
 
 void addBlackSun(Puppet& puppet) {
-    addEclipse(puppet, 12.6, 1.3)
-        .vein(
-            "M 6 -2 L 8.4 -1 9.4 -3.4 11.6 -3 M 8.4 -1 L 9 3 10.6 4.6 M -7 1 L -9 -1 -11.4 0 M 4 -7 L 5 -9 "
-            "4.4 -11",
-            0.6, flare);
+    addEclipse(puppet, 11.6, 1.4);
     for (const double lag : {0.0, 0.3, 0.6}) {
         const Bone flame = puppet.trail(
             puppet.torso,
@@ -181,8 +182,7 @@ void addBlackSun(Puppet& puppet) {
     constexpr PathData crowned =
         "M -4.9 -1 L -7 -9.6 -4 -5.6 -2.6 -13.6 -0.4 -6 2.4 -11.6 3 -5.6 7.6 -9.4 5 -1 Q 4.6 2.6 -2.6 7 Q "
         "-5.2 3 -4.9 -1 Z";
-    // Black on black needs a line of light between.
-    puppet.addCord(puppet.head.at(Depth::Cape), crowned, 2, sunlight).made(Finish::Light);
+
     Part& head = puppet.add(puppet.head, crowned, voidBlack);
     addLitEyes(
         drawCracks(

@@ -14,7 +14,10 @@ constexpr Color wood = rgb(0x8c3c2c);
 constexpr Color silver = rgb(0xeeeef6);
 
 void addHat(Puppet& puppet) {
-    const Bone hat = puppet.head.at(Depth::Hair).child({0.2, -3.6}, -5);
+    // When he is down, it has slipped over his face.
+    const bool down = puppet.pose.face == Face::Shut && puppet.pose.lean < -80;
+    const Bone hat =
+        puppet.head.at(Depth::Hair).child(down ? Vec2{-2.4, -2.6} : Vec2{0.2, -3.6}, down ? 58 : -5);
     for (const double lag : {0.3, 0.0}) {
         const Bone ribbon = puppet.trail(
             hat, {.root = {6, 0}, .angle = 60, .weight = 0.3 + lag * 2, .ripple = 26, .lag = lag});

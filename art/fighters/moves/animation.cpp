@@ -6,6 +6,9 @@
 #include <map>
 #include <string>
 
+#include "art/fighters/rig/skeleton.h"
+#include "art/paint/curves.h"
+
 namespace skyclash::art {
 namespace {
 
@@ -13,6 +16,7 @@ using enum Grip;
 using enum Face;
 
 constexpr std::size_t groundHits = 5;
+constexpr int idleFrames = 8;
 
 struct Key {
     double at;  ///< From 0 on the first frame to 1 on the last.
@@ -28,7 +32,7 @@ double progress(const Moment& moment) {
 }
 
 double wave(double turns) {
-    return -heading(360 * turns).y;
+    return std::sin(tau * turns);
 }
 
 Pose fluttering(Pose pose, double phase) {
@@ -41,8 +45,7 @@ Pose played(const std::vector<Key>& keys, const Moment& moment) {
     const auto next =
         std::find_if(keys.begin() + 1, keys.end() - 1, [&](const Key& key) { return key.at >= time; });
     const Key& last = *(next - 1);
-    const double part = std::clamp((time - last.at) / (next->at - last.at), 0.0, 1.0);
-    return fluttering(blend(last.pose, next->pose, part * part * (3 - 2 * part)), moment.frame / 7.0);
+    return fluttering(blend(last.pose, next->pose, smoothRamp(last.at, next->at, time)), moment.frame / 7.0);
 }
 
 /// A loop in which the body rises and falls, and the hands follow a little late.
@@ -71,9 +74,10 @@ Pose guard() {
         .body({4, 5}, 8, 0)
         .curl(16)
         .look(14, Fierce)
-        .lead({-9, -6})
-        .rear({-11, -5})
-        .stand({-10, 25}, {15, 24});
+        .lead({-11, -6})
+        .rear({-13, -4})
+        .stand({-10, 25}, {17, 24})
+        .gather(Focus::Shield, 1);
 }
 
 Pose advancing() {
@@ -185,11 +189,11 @@ Pose fallen() {
 Pose charge(const Style& style, const Moment& moment) {
     const Pose braced = Pose{}.stand({-13, 25}, {13, 25}).knees(1, -1);
     const Pose gathered = braced.body({1, 7}, 14).curl(22).look(22, Shut).lead({-3, 5}).rear({-10, 4});
-    const Pose roaring = braced.body({0, 4}, 0)
+    const Pose roaring = braced.body({0, 3}, 0)
                              .curl(-10)
                              .look(-12, Shout)
-                             .lead({-8, 12}, Fist, -1)
-                             .rear({8, 12})
+                             .lead({-12, 3})
+                             .rear({12, 3}, Fist, -1)
                              .blown({1, -3.2});
     const int looped = moment.frame - style.chargeLeadIn;
     if (looped < 0) return footed(style, looped == -1 ? gathered : blend(style.stance, gathered, 0.6));
@@ -206,11 +210,22 @@ Pose shoot(const Style& style, const Moment& moment) {
     return fluttering(volley.at(moment.frame % volley.size()), cycle(moment));
 }
 
+Pose idle(const Style& style, const Moment& moment) {
+    return breathing(style.stance, 0.8, moment);
+}
+
+Pose withHeadOf(const Pose& model, Pose pose) {
+    pose.nod = model.nod;
+    return pose.moved(Skeleton(model, {}).head.place({}) - Skeleton(pose, {}).head.place({}));
+}
+
 Pose strike(const Style& style, std::size_t number, int frame) {
     const Strike& blow = style.strikes.at(number);
     const Pose& rest = number < groundHits ? style.stance : style.hover;
     const std::array<Pose, 5> poses{blow.ready, blow.hit, blow.follow, blend(blow.follow, rest, 0.55), rest};
-    return fluttering(poses.at(frame), frame * 0.3);
+    const Pose pose = fluttering(poses.at(frame), frame * 0.3);
+    if (std::ranges::count(style.steadyHeaded, number) == 0) return pose;
+    return withHeadOf(idle(style, {.frame = frame, .frames = idleFrames}), pose);
 }
 
 Pose hold(const Style& style, const WindUp& windUp, const Moment& moment) {
@@ -232,9 +247,9 @@ Pose special(const Style& style, const Moment& moment) {
         return hold(style, windUp, {.frame = moment.frame - fireFrame, .frames = 4});
 
     const double time = moment.frame / (fireFrame - 1.0);
-    Pose pose = blend(windUp.begin, windUp.peak, 1 - std::pow(1 - time, 3));
+    Pose pose = blend(windUp.begin, windUp.peak, easeOut(time));
     pose.focus = windUp.peak.focus;
-    pose.energy = std::lerp(windUp.begin.energy, windUp.peak.energy, time);
+    pose.energy = mix(windUp.begin.energy, windUp.peak.energy, time);
     return straining(footed(style, pose), moment.frame, moment.frame * 0.27);
 }
 
@@ -253,7 +268,7 @@ const std::map<std::string_view, Animate>& animations() {
     using M = const Moment&;
     static const std::map<std::string_view, Animate> table{
         {"Portrait", [](S style, M) { return style.portrait; }},
-        {"Idle", [](S style, M now) { return breathing(style.stance, 0.8, now); }},
+        {"Idle", idle},
         {"AirIdle", [](S style, M now) { return breathing(style.hover, 1, now); }},
         {"Left", [](S, M now) { return breathing(advancing(), 0.4, now); }},
         {"Right", [](S, M now) { return breathing(retreating(), 0.4, now); }},

@@ -188,10 +188,10 @@ Strike chop(Grip grip) {
 Strike uppercut(Grip grip) {
     const Pose rising = letFly().look(-16, Shout).blown({1.2, 1});
     return {crouched().lead({-10, 0}).rear({4, 12}, grip),
-            rising.body({-8, 1}, 18, 0.9).lead({-14, -9}, grip).rear({6, 9}).stand({-16, 25}, {12, 21}),
-            rising.body({-11, -2}, 6, 0.9)
+            rising.body({-7, 4}, 18, 0.9).lead({-15, -6}, grip).rear({6, 9}).stand({-16, 25}, {12, 21}),
+            rising.body({-11, 0}, 8, 0.9)
                 .curl(-8)
-                .lead({-11, -16}, grip)
+                .lead({-13, -13}, grip)
                 .rear({6, 11})
                 .stand({-16, 12}, {-1, 22})};
 }

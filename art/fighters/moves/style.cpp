@@ -30,10 +30,10 @@ Pose armsFolded() {
     return upright().curl(-5).lead({3, 8}, Fist, 1).rear({-10, 6});
 }
 
-/// A giant's lead arm would reach over and past its hit area if he stepped into the blow.
+/// A giant's arms would reach over and past their hit areas if he stepped into his blows.
 std::array<Strike, 9> heldBack(std::array<Strike, 9> blows) {
     for (Strike& blow : blows) {
-        const Vec2 back = blow.hit.twist > 0 ? Vec2{6, 3} : Vec2{0, 1};
+        const Vec2 back = blow.hit.twist > 0 ? Vec2{6, 3} : Vec2{3, 1};
         blow = {blow.ready, blow.hit.moved(back), blow.follow.moved(back)};
     }
     return blows;
@@ -55,6 +55,7 @@ Style martialArtistStyle() {
         .specials = {tide(), tide(), drawnFist(), raisedPalm(), aimedPalm(), thunderclap(), greatSphere(),
                      twinFists(), spreadArms()},
         .reels = {Stagger, KnockedBack, Folded, Launched, Falling},
+        .steadyHeaded = {3, 6, 8},
     };
 }
 

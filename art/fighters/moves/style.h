@@ -23,6 +23,9 @@ struct Style {
     std::vector<WindUp> specials;
     /// What Damage1 to Damage5 mean for this fighter.
     std::array<Reel, 5> reels{Reel::Stagger, Reel::KnockedBack, Reel::Launched, Reel::Falling, Reel::Falling};
+    /// The strikes in which the head keeps the place that it has in Idle. Some hair has no picture for the
+    /// down attack and borrows one of the others', which must then sit on the same head.
+    std::vector<std::size_t> steadyHeaded;
     int chargeLeadIn = 2;  ///< The frames of Charge before the two that loop.
     bool glides = false;   ///< Never stands on the floor.
 };

@@ -3,6 +3,8 @@
 
 #include <initializer_list>
 
+#include "art/paint/curves.h"
+
 namespace skyclash::art {
 
 Pose Pose::body(Vec2 newHip, double newLean, double newTwist) const {
@@ -96,26 +98,29 @@ Pose Pose::moved(Vec2 by) const {
 }
 
 Pose Pose::gliding() const {
-    const Pose lifted = moved({0, -hip.y * 0.5 - 3});
-    const double swing = lean * 0.8;
-    return lifted.fly(lifted.hip + rotated({-1, 24.5}, swing), lifted.hip + rotated({5, 27}, swing));
+    constexpr double lowestAnkle = 22;
+    const Pose lifted = moved({0, -3});
+    const auto trailing = [&](Vec2 leg, double clearance) {
+        const Vec2 ankle = lifted.hip + rotated(leg, lean * 1.2);
+        return Vec2{ankle.x, std::min(ankle.y, lowestAnkle - clearance)};
+    };
+    return lifted.fly(trailing({-1, 24.5}, 2), trailing({5, 27}, 0));
 }
 
 Pose blend(const Pose& from, const Pose& to, double amount) {
-    const auto mixed = [amount](auto a, auto b) { return a + (b - a) * amount; };
     Pose pose = amount < 0.5 ? from : to;
     for (const auto field :
          {&Pose::lean, &Pose::twist, &Pose::arch, &Pose::nod, &Pose::spin, &Pose::flex, &Pose::energy}) {
-        pose.*field = mixed(from.*field, to.*field);
+        pose.*field = mix(from.*field, to.*field, amount);
     }
-    for (const auto field : {&Pose::hip, &Pose::wind}) pose.*field = mixed(from.*field, to.*field);
+    for (const auto field : {&Pose::hip, &Pose::wind}) pose.*field = mix(from.*field, to.*field, amount);
     for (const auto arm : {&Pose::leadArm, &Pose::rearArm}) {
-        (pose.*arm).reach = mixed((from.*arm).reach, (to.*arm).reach);
-        (pose.*arm).bend = mixed((from.*arm).bend, (to.*arm).bend);
+        (pose.*arm).reach = mix((from.*arm).reach, (to.*arm).reach, amount);
+        (pose.*arm).bend = mix((from.*arm).bend, (to.*arm).bend, amount);
     }
     for (const auto leg : {&Pose::leadLeg, &Pose::rearLeg}) {
-        (pose.*leg).ankle = mixed((from.*leg).ankle, (to.*leg).ankle);
-        (pose.*leg).bend = mixed((from.*leg).bend, (to.*leg).bend);
+        (pose.*leg).ankle = mix((from.*leg).ankle, (to.*leg).ankle, amount);
+        (pose.*leg).bend = mix((from.*leg).bend, (to.*leg).bend, amount);
     }
     // Energy that grows out of nothing, or dies away, stays in one place.
     if (from.energy == 0) pose.focus = to.focus;

@@ -16,7 +16,7 @@ enum class Grip { Fist, Palm, Blade, Claw, Point };
 enum class Face { Calm, Fierce, Shout, Hurt, Shut, Grin };
 
 /// Where gathered energy sits.
-enum class Focus { LeadHand, RearHand, BetweenHands, BothHands, Overhead };
+enum class Focus { LeadHand, RearHand, BetweenHands, BothHands, Overhead, Shield };
 
 struct ArmPose {
     Vec2 reach;  ///< From the shoulder to the wrist. A straight arm is 19.5 long.

@@ -61,10 +61,10 @@ public:
 
 private:
     void bloom(const Shape& shape, Color color, double reach) const {
-        constexpr int rings = 5;
+        const int rings = fineness_ < 0.9 ? 16 : 5;  // A close-up would show the steps.
         for (int ring = 1; ring <= rings; ++ring) {
             trace(cr_, shape);
-            stroke(cr_, faded(color, 0.1), 2 * reach * ring / rings);
+            stroke(cr_, faded(color, 0.5 / rings), 2 * reach * ring / rings);
         }
     }
 

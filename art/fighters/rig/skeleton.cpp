@@ -56,17 +56,19 @@ Joints solve(Vec2 root, Vec2 reach, double bone, double bend) {
             root + along * distance};
 }
 
-Limb limbThrough(const Joints& joints, double bone, double width, Depth depth) {
-    const auto between = [&](Vec2 from, Vec2 to) {
-        return rigid(from, angleOf(to - from), {width, std::max(0.4, length(to - from) / bone)}, depth);
+/// A `side` of -1 mirrors the lower bone. The upper one never turns over, and nor does the armour on it.
+Limb limbThrough(const Joints& joints, double bone, double width, double side, Depth depth) {
+    const auto between = [&](Vec2 from, Vec2 to, double across) {
+        return rigid(from, angleOf(to - from), {across, std::max(0.4, length(to - from) / bone)}, depth);
     };
-    return {.upper = between(joints.root, joints.middle), .lower = between(joints.middle, joints.tip)};
+    return {.upper = between(joints.root, joints.middle, width),
+            .lower = between(joints.middle, joints.tip, width * side)};
 }
 
 Limb armFrom(Vec2 shoulder, const ArmPose& arm, const Build& build, Depth depth) {
     const double side = arm.bend < 0 ? -1 : 1;
     const Joints joints = solve(shoulder, arm.reach * build.arm.y, armBone * build.arm.y, arm.bend);
-    Limb limb = limbThrough(joints, armBone, build.arm.x * side, depth);
+    Limb limb = limbThrough(joints, armBone, build.arm.x, side, depth);
     double wrist = angleOf(joints.tip - joints.middle, -90);
     if (arm.grip == Grip::Palm) wrist = mix(wrist, -176, 0.8);  // An open palm keeps its fingers up.
     limb.end = rigid(joints.tip, wrist, {build.hand * side, build.hand}, depth);
@@ -79,7 +81,7 @@ Limb legFrom(Vec2 hip, const LegPose& leg, const Pose& pose, const Build& build,
     constexpr double footLength = 6;
     const double side = leg.bend < 0 ? -1 : 1;
     const Joints joints = solve(hip, leg.ankle - hip, legBone, -leg.bend);
-    Limb limb = limbThrough(joints, legBone, build.leg * side, depth);
+    Limb limb = limbThrough(joints, legBone, build.leg, side, depth);
     double pitch = angleOf(joints.tip - joints.middle) * side + pointedToe * (1 - pose.flex);
     const double lift = (plantedAnkle - leg.ankle.y) / footLength;
     if (!pose.airborne && lift < 1) pitch = std::asin(std::max(0.0, lift)) * 180 / pi;
