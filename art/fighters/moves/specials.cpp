@@ -31,7 +31,7 @@ Pose leadOut(Grip grip) {
 }  // namespace
 
 WindUp tide() {
-    return {calm().body({1, 2}, 2, 0.4).lead({-11, 12}, Claw).rear({-14, 1}, Claw).gather(BetweenHands, 1.5),
+    return {calm().body({1, 2}, 2, 0.4).lead({-10, 2}, Claw).rear({-14, 8}, Claw).gather(BetweenHands, 1.5),
             straining()
                 .body({6, 6}, -6, 0)
                 .curl(10)
