@@ -51,10 +51,7 @@ void Desktop::simulate(World& world, int frames) {
         world.step();
         // The game hears nothing behind an ad, so what is held now must not stay held.
         if (ads_.showing()) world.receive(FocusLostEvent{});
-        if (world.drawList().roomsEntered != roomsEntered) {
-            console_.write("Room " + std::to_string(world.room().number));
-            break;  // A room is seen from its first frame.
-        }
+        if (world.drawList().roomsEntered != roomsEntered) break;  // A room is seen from its first frame.
     }
 }
 
@@ -65,6 +62,9 @@ void Desktop::show(const World& world) {
         painter_.paint(world.drawList());
     }
     window_.present();
+    if (ads_.showing() || roomsShown_ == world.drawList().roomsEntered) return;
+    roomsShown_ = world.drawList().roomsEntered;
+    console_.write("Showing room " + std::to_string(world.room().number));
 }
 
 }  // namespace skyclash

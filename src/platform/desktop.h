@@ -49,6 +49,7 @@ private:
     IniStorage storage_;
     SystemBrowser browser_{console_};
     SystemSeeds seeds_;
+    int roomsShown_ = 0;
 };
 
 }  // namespace skyclash

@@ -125,7 +125,7 @@ Mixer::Effects Mixer::decode(std::span<const Sound> catalog) const {
 }
 
 void Mixer::playTrack(Sound track, int loops) {
-    stream_.reset(Mix_LoadMUS(fileOf(track).c_str()));
+    stream_.reset(Mix_LoadMUS_RW(SDL_RWFromFile(fileOf(track).c_str(), "rb"), SDL_TRUE));
     if (!stream_) failWithSdlError("cannot load the track " + fileOf(track).string());
     track_ = track;
     Mix_PlayMusic(stream_.get(), loops);

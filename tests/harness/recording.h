@@ -1,0 +1,46 @@
+// What SDL's disk audio driver has written: the game's output, as 16-bit stereo at 44100 Hz.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstdint>
+#include <numbers>
+#include <span>
+#include <vector>
+
+#include "tests/harness/scratch_folder.h"
+
+namespace skyclash::test {
+
+inline constexpr int sampleRate = 44100;
+
+/// The left channel, with full scale at 1.
+inline std::vector<double> readRecording(const std::filesystem::path& file) {
+    const std::string bytes = contentsOf(file);
+    std::vector<std::int16_t> stereo(bytes.size() / sizeof(std::int16_t));
+    std::copy_n(bytes.data(), std::span(stereo).size_bytes(),
+                static_cast<char*>(static_cast<void*>(stereo.data())));
+    std::vector<double> left;
+    for (std::size_t i = 0; i < stereo.size(); i += 2) left.push_back(stereo[i] / double{INT16_MAX});
+    return left;
+}
+
+inline double peakOf(std::span<const double> samples) {
+    double peak = 0;
+    for (const double sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+/// The amplitude of one pitch in the samples.
+inline double amplitudeOf(double hertz, std::span<const double> samples) {
+    std::complex<double> sum;
+    double phase = 0;
+    for (const double sample : samples) {
+        sum += sample * std::polar(1.0, phase);
+        phase += 2 * std::numbers::pi * hertz / sampleRate;
+    }
+    return 2 * std::abs(sum) / static_cast<double>(samples.size());
+}
+
+}  // namespace skyclash::test

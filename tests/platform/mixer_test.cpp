@@ -1,0 +1,146 @@
+// The mixer's output, recorded through SDL's disk driver. Every test sound is a pure tone of its own pitch.
+#include "platform/audio/mixer.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/harness/process.h"
+#include "tests/harness/recording.h"
+
+namespace skyclash::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr Sound shot{"shot"};
+constexpr Sound whiff{"whiff"};
+constexpr Sound call{"call", Sound::Kind::Announcer};
+constexpr Sound track{"track", Sound::Kind::Music};
+constexpr std::array catalog{shot, whiff, call, track};
+
+constexpr double shotPitch = 1000;
+constexpr double whiffPitch = 3700;
+constexpr double callPitch = 2300;
+constexpr double trackPitch = 400;
+constexpr int tenthOfASecond = sampleRate / 10;
+
+/// A second of a tone at full scale, as a mono WAV file. SDL goes by a file's content, not by its name.
+std::string tone(double hertz) {
+    std::string file;
+    const auto put = [&file](std::uint32_t value, unsigned bytes) {
+        for (unsigned i = 0; i < bytes; ++i) file += static_cast<char>(value >> 8 * i);
+    };
+    constexpr int size = 2 * sampleRate;
+    file += "RIFF";
+    put(36 + size, 4);
+    file += "WAVEfmt ";
+    for (const int field : {16, 0x1'0001, sampleRate, 2 * sampleRate, 0x10'0002}) put(field, 4);
+    file += "data";
+    put(size, 4);
+    for (int i = 0; i < sampleRate; ++i) {
+        put(std::lround(INT16_MAX * std::sin(2 * std::numbers::pi * hertz * i / sampleRate)), 2);
+    }
+    return file;
+}
+
+struct Mixing : testing::Test {
+    Mixing() {
+        SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+        SDL_setenv("SDL_DISKAUDIOFILE", (folder / "output").c_str(), 1);
+        folder.write("shot.ogg", tone(shotPitch));
+        folder.write("whiff.ogg", tone(whiffPitch));
+        folder.write("call.ogg", tone(callPitch));
+        folder.write("track.ogg", tone(trackPitch));
+    }
+
+    /// A tenth of a second of what is coming out now.
+    std::vector<double> listen() const {
+        const auto recorded = [this] { return std::filesystem::file_size(folder / "output") / 4; };
+        const auto until = recorded() + 2 * tenthOfASecond;
+        EXPECT_TRUE(eventually([&] { return recorded() >= until; }));
+        const std::vector<double> all = readRecording(folder / "output");
+        return {all.end() - tenthOfASecond, all.end()};
+    }
+
+    Mixer open() { return {folder.path(), catalog, console}; }
+
+    ScratchFolder folder;
+    std::ostringstream terminal;
+    Console console{terminal, false};
+};
+
+TEST_F(Mixing, ABurstOfShotsNeitherClipsNorCutsOffTheAnnouncerOrTheMusic) {
+    Mixer mixer = open();
+    mixer.play(track, 1, Audio::Repeat::Loop);
+    mixer.play(call, 10, Audio::Repeat::Loop);
+    for (int i = 0; i < 4 * Mixer::voiceCount; ++i) mixer.play(shot, 1, Audio::Repeat::Loop);
+    mixer.play(whiff, 0, Audio::Repeat::Loop);
+
+    const std::vector<double> heard = listen();
+    for (const double pitch : {trackPitch, callPitch, shotPitch}) EXPECT_GT(amplitudeOf(pitch, heard), 0.02);
+    EXPECT_LT(amplitudeOf(whiffPitch, heard), 0.005);
+    EXPECT_LT(amplitudeOf(3 * shotPitch, heard), 0.005) << "a clipped tone has odd overtones";
+    EXPECT_LT(peakOf(readRecording(folder / "output")), 0.9);
+}
+
+TEST_F(Mixing, PauseResumeAndStopActOnTheNamedSoundAlone) {
+    Mixer mixer = open();
+    const auto expectOnly = [&](bool shotHeard, bool trackHeard) {
+        const std::vector<double> heard = listen();
+        EXPECT_EQ(amplitudeOf(shotPitch, heard) > 0.3, shotHeard);
+        EXPECT_EQ(amplitudeOf(trackPitch, heard) > 0.3, trackHeard);
+        EXPECT_EQ(mixer.isPlaying(shot), shotHeard);
+        EXPECT_EQ(mixer.isPlaying(track), trackHeard);
+    };
+    mixer.play(track, 1, Audio::Repeat::Loop);
+    mixer.play(shot, 1, Audio::Repeat::Loop);
+    mixer.pause({"another track", Sound::Kind::Music});
+    mixer.stop(whiff);
+    expectOnly(true, true);
+    mixer.pause(track);
+    expectOnly(true, false);
+    mixer.resume(track);
+    mixer.stop(shot);
+    expectOnly(false, true);
+
+    mixer.pause(track);
+    mixer.stopAll();
+    mixer.resume(track);
+    expectOnly(false, false);
+    mixer.pause(track);
+    mixer.play(track, 1, Audio::Repeat::Loop);
+    expectOnly(false, true);
+}
+
+TEST_F(Mixing, ASoundPlayedOnceEndsAndALoopGoesOn) {
+    Mixer mixer = open();
+    mixer.play(track, 1, Audio::Repeat::Loop);
+    mixer.play(shot, 1, Audio::Repeat::Once);
+    EXPECT_TRUE(eventually([&] { return !mixer.isPlaying(shot); }));
+    EXPECT_NEAR(amplitudeOf(trackPitch, listen()), 0.8, 0.15);
+}
+
+TEST_F(Mixing, WithoutADeviceItWarnsOnceAndEveryCallIsHarmless) {
+    SDL_setenv("SDL_AUDIODRIVER", "none such", 1);
+    Mixer mixer = open();
+    for (const Sound sound : catalog) {
+        mixer.play(sound, 1, Audio::Repeat::Once);
+        mixer.pause(sound);
+        mixer.resume(sound);
+        EXPECT_FALSE(mixer.isPlaying(sound));
+        mixer.stop(sound);
+    }
+    mixer.stopAll();
+    EXPECT_THAT(terminal.str(), testing::MatchesRegex("[^\n]*no audio device[^\n]*\n"));
+}
+
+TEST_F(Mixing, ADamagedOrMissingSoundIsNamed) {
+    folder.write("whiff.ogg", "OggS and then nothing");
+    EXPECT_THAT([this] { open().play(shot, 1, Audio::Repeat::Once); },
+                ThrowsMessage<PlatformError>(HasSubstr("whiff.ogg")));
+    std::filesystem::remove(folder / "track.ogg");
+    EXPECT_THAT([this] { open(); }, ThrowsMessage<PlatformError>(HasSubstr("track.ogg")));
+}
+
+}  // namespace
+}  // namespace skyclash::test

@@ -1,0 +1,74 @@
+// The real program, played through its window with real clicks and keys.
+#include <gmock/gmock.h>
+
+#include "tests/harness/real_game.h"
+#include "tests/harness/recording.h"
+
+namespace skyclash::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// So strong that the first blow to land wins, however the opponent plays.
+constexpr std::string_view champion =
+    "[Caracter]\nmaxHP=1000000\nmaxPowerLevel=100000\nbasePowerLevel=100000\nStages=0\n";
+
+/// The longest time, in seconds, for which there is never a twentieth of a second of silence.
+double longestSound(std::span<const double> samples) {
+    constexpr std::size_t slicesASecond = 20;
+    constexpr std::size_t slice = sampleRate / slicesASecond;
+    double longest = 0;
+    for (double slices = 0; samples.size() >= slice; samples = samples.subspan(slice)) {
+        slices = peakOf(samples.first(slice)) > 0.002 ? slices + 1 : 0;
+        longest = std::max(longest, slices);
+    }
+    return longest / slicesASecond;
+}
+
+TEST(Play, AStoryFightIsWonHeardAndSaved) {
+    const VirtualDisplay display;
+    const ScratchFolder folder;
+    folder.write("Save.sav", champion);
+    RealGame game(display,
+                  {.saveFolder = folder.path(),
+                   .environment = {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", folder / "mix"}}});
+    game.await(RoomId::MainMenu);
+    game.enterStoryFight();
+
+    const bool ended = eventually([&] {
+        display.tap("r");
+        std::this_thread::sleep_for(Seconds(0.2));
+        return game.hasShown(RoomId::Saga0) || !game.running();
+    });
+    ASSERT_TRUE(ended) << game.output();
+    EXPECT_THAT(folder.read("Save.sav"), HasSubstr("\nStages=1\n"));
+    EXPECT_EQ(game.terminate(), 0) << game.output();
+    EXPECT_THAT(game.output(), Not(HasSubstr("warning")));
+    EXPECT_THAT(game.output(), Not(HasSubstr("unlisted atlas")));
+
+    const std::vector<double> mix = readRecording(folder / "mix");
+    EXPECT_GT(longestSound(mix), 4) << "only the music lasts that long";
+    EXPECT_GT(peakOf(mix), 0.3);
+    EXPECT_LT(peakOf(mix), 0.9);
+}
+
+TEST(Play, TheInterstitialWaitsForAKey) {
+    const VirtualDisplay display;
+    const ScratchFolder folder;
+    RealGame game(display,
+                  {.saveFolder = folder.path(), .options = {"--ad-unit", SKYCLASH_ASSET_DIR "/icon.png"}});
+    game.awaitOutput("Social async event...");
+    game.clickThrough(button::versus, RoomId::Character_Select_LocalVS);
+    game.click(button::exit);
+    EXPECT_FALSE(eventually([&] { return game.hasShown(RoomId::MainMenu); }, Seconds(1)));
+
+    EXPECT_TRUE(eventually([&] {
+        display.tap("space");
+        return game.hasShown(RoomId::MainMenu);
+    }));
+    EXPECT_EQ(game.terminate(), 0) << game.output();
+}
+
+}  // namespace
+}  // namespace skyclash::test
