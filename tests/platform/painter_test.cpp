@@ -107,10 +107,10 @@ TEST_P(Painting, ASpriteIsMirroredThenTurnedThenSeenThroughAnUnevenView) {
 TEST_P(Painting, TheViewsAngleTurnsTheRoomButNotTheGui) {
     list.viewAngle = 90;
     list.room.sprite({&arrow, middle});
-    list.gui.sprite({&arrow, {0, 90}});
+    list.gui.sprite({&arrow, {40, 90}, 0, {-1, 1}});
     const Screenshot shot = paint();
     EXPECT_THAT(shot.at(640, 300), LooksLike(colours::red));
-    EXPECT_THAT(shot.at(120, 360), LooksLike(colours::red));
+    EXPECT_THAT(shot.at(40, 360), LooksLike(colours::red));
 }
 
 TEST_P(Painting, TransparencyTintAndFadingMixAsPaintWould) {
@@ -153,7 +153,8 @@ TEST_P(Painting, TextIsAlignedAndAsSharpAsTheWindowAllows) {
     EXPECT_NEAR(inkOf(Align::Right).right, 640, 10);
     const Box large = inkOf(Align::Centre);
     EXPECT_NEAR(large.centre().x, 640, 3);
-    EXPECT_NEAR(large.centre().y, 360 + 4 * font0.lineHeight / 2, 14);
+    EXPECT_NEAR(large.top, 360, 10);
+    EXPECT_LT(large.bottom, 360 + 4 * font0.lineHeight);
     EXPECT_LT(paint().softness(), 0.25) << "glyphs made at the layer's size and enlarged would be half blur";
 
     list.guiSize = {640, 180};

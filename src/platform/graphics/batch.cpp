@@ -25,6 +25,14 @@ SDL_Color vertexColour(Ink ink, Alpha kind) {
             byte(SDL_ALPHA_OPAQUE * alpha)};
 }
 
+// SDL's software renderer copies any upright rectangle as it lies on the page, losing a quarter turn. A slant
+// far too small to see sends it down the general path.
+Transform neverSideways(Transform transform) {
+    constexpr double slant = 0.001;
+    if (std::abs(transform.xAxis.x) < slant) transform.xAxis.x = slant;
+    return transform;
+}
+
 SDL_FPoint narrowed(Vec2 point) {
     return {static_cast<float>(point.x), static_cast<float>(point.y)};
 }
@@ -42,7 +50,7 @@ void Batch::cel(const Cel& cel, const Transform& transform, Ink tint) {
     const double height = cel.page->size.y;
     const auto [x, y, w, h] = cel.texels;
     use(cel.page, tint);
-    quad(cel.quad, transform, vertexColour(tint, cel.page->alpha),
+    quad(cel.quad, neverSideways(transform), vertexColour(tint, cel.page->alpha),
          {x / width, y / height, (x + w) / width, (y + h) / height});
 }
 
