@@ -31,7 +31,7 @@ void paintDistantArena(cairo_t* cr, int arena, double darkness) {
 
 void paintLetterbox(cairo_t* cr) {
     const Box top{menuView.left, 0, menuView.right, 100};
-    const Box bottom{menuView.left, 418, menuView.right, menuView.bottom};
+    const Box bottom{menuView.left, 423, menuView.right, menuView.bottom};
     rectangle(cr, top);
     fill(cr, downward(top, faded(night, 0.85), faded(night, 0)));
     rectangle(cr, bottom);

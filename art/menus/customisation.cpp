@@ -22,18 +22,17 @@ constexpr std::array<Row, 4> rows{{
 }};
 
 /// The last stop before a newcomer's first fight, so it says where the controls are listed.
-void paintControlsHint(cairo_t* cr, Vec2 at) {
-    paintPlate(cr, boxAround(at, 304, 34), sunkenFinish);
-    paintKeyCap(cr, "Esc", boxAround(at + Vec2{-120, 0}, 30, 20));
-    write(cr, "pauses a fight and shows the controls", at + Vec2{-96, 0},
-          {Typeface::PlayRegular, 13, Align::Left}, lilac);
+void paintControlsHint(cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
+    paintPlate(cr, Box::centred(304, 34), sunkenFinish);
+    paintKeyCap(cr, "Esc", boxAround({-120, 0}, 30, 20));
+    write(cr, "pauses a fight and shows the controls", {-96, 0}, {Typeface::PlayRegular, 13, Align::Left},
+          lilac);
 }
 
 void paintBackdrop(cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
     paintDistantArena(cr, 4, 0.5);
     paintHalftone(cr, {menuView.right, 400}, 380, faded(gold, 0.13));
     paintLetterbox(cr);
-    paintControlsHint(cr, {566, 388});
 }
 
 /// The lit alcove in which the figure stands.
@@ -93,6 +92,7 @@ void addCustomisationArt(Gallery& gallery) {
     gallery["sStoryHeading"] = artwork([](cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
         paintHeading(cr, "PREPARE YOUR FIGHTER, THEN CHOOSE A SAGA", "STORY", teal);
     });
+    gallery["sControlsHint"] = artwork(paintControlsHint);
     gallery["sFighterPanel"] = artwork(paintPanel);
     gallery["sChoicePlate"] = artwork(paintChoicePlate);
     gallery["sChoicePip"] = artwork(paintPip);

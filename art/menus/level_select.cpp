@@ -46,7 +46,7 @@ void paintFrame(cairo_t* cr, const SpriteInfo& sprite, int frame) {
 }
 
 void paintRewardTag(cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
-    paintPlate(cr, Box::centred(290, 28), {rgb(0xa8521a), rgb(0x5e2415), gold});
+    paintPlate(cr, Box::centred(290, 26), {rgb(0xa8521a), rgb(0x5e2415), gold});
     for (const double x : {-130, 130}) star(cr, {x, 0.5}, 5, 7.5, 3.3);
     fill(cr, gold);
 }

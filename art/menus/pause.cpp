@@ -1,4 +1,4 @@
-// The pause screen's backdrop, which lists the controls on both sides of the two buttons.
+// The pause screen, which lists the controls on both sides of the two buttons.
 #include <array>
 #include <span>
 
@@ -28,8 +28,7 @@ constexpr std::array<Control, 5> kiMoves{{
     {"H", "TRANSFORM", "Once you have earned a form"},
 }};
 
-constexpr Box leftPane{-86, 104, 190, 404};
-constexpr Box rightPane{450, 104, 726, 404};
+constexpr Box pane = Box::centred(276, 300);
 constexpr double rowHeight = 50;
 constexpr double keySide = 30;
 
@@ -39,8 +38,7 @@ void describe(cairo_t* cr, const Control& control, Vec2 at) {
 }
 
 /// The rows fill the pane from its bottom up.
-void paintControls(cairo_t* cr, const Box& pane, std::string_view title, std::span<const Control> controls,
-                   Color accent) {
+void paintControls(cairo_t* cr, std::string_view title, std::span<const Control> controls, Color accent) {
     paintPane(cr, pane, accent);
     write(cr, title, {pane.centre().x, pane.top + 22}, caption(13), accent);
     double y = pane.bottom - 10 - rowHeight * (static_cast<double>(controls.size()) - 0.5);
@@ -63,21 +61,29 @@ void paintFlightKeys(cairo_t* cr, Vec2 at) {
     describe(cr, {"", "FLY", "In any direction"}, at + Vec2{68, 4});
 }
 
+/// Frame 0 is the left pane, frame 1 the right one.
+void paintControlsPane(cairo_t* cr, const SpriteInfo& /*sprite*/, int frame) {
+    if (frame == 0) {
+        paintControls(cr, "MOVE AND FIGHT", basics, teal);
+        paintFlightKeys(cr, {pane.left + 69, pane.top + 88});
+    } else {
+        paintControls(cr, "USE YOUR KI", kiMoves, gold);
+    }
+}
+
 void paintPause(cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
     paintDistantArena(cr, 2, 0.6);
     paintRays(cr, {320, 400}, 420, faded(teal, 0.16));
     paintHalftone(cr, {320, 480}, 260, faded(teal, 0.16));
-    paintExtra(cr, {hero(), {320, 390}, -2.3, teal, 0, "AirIdle"});
-    paintControls(cr, leftPane, "MOVE AND FIGHT", basics, teal);
-    paintFlightKeys(cr, {leftPane.left + 69, leftPane.top + 88});
-    paintControls(cr, rightPane, "USE YOUR KI", kiMoves, gold);
+    paintExtra(cr, {hero(), {318, 394}, -2.2, teal, 0, "AirIdle"});
     writeInked(cr, "PAUSED", {320, 140}, display(50), white, lighter(teal, 0.4));
 }
 
 }  // namespace
 
 void addPauseArt(Gallery& gallery) {
-    gallery["sPauseBackdrop"] = backdropArtwork(paintPause, 2);
+    gallery["sPauseBackdrop"] = backdropArtwork(paintPause);
+    gallery["sControlsPane"] = artwork(paintControlsPane);
 }
 
 }  // namespace skyclash::art

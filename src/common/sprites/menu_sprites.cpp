@@ -73,12 +73,13 @@ void addMenuSprites(SpriteList& sprites) {
         {"sChoicePip", "story", 3, Box::centred(14, 14)},
         {"sSpecial1Emblem", "story", lastSpecial1 + 1, Box::centred(42, 42)},
         {"sSpecial2Emblem", "story", lastSpecial2 + 1, Box::centred(42, 42)},
+        {"sControlsHint", "story", 1, withMargin({304, 34})},
         {"sSagaLocked", "story", 3, withMargin(sagaButton)},
         button("sMinusButton", "story", stepButton),
         button("sPlusButton", "story", stepButton),
 
         {"sLevelFrame", "saga", 2, Box::centred(470, 350), Mask::box(levelCard)},
-        {"sRewardTag", "saga", 1, withMargin({290, 28})},
+        {"sRewardTag", "saga", 1, withMargin({290, 26})},
         {"sLevelMark", "saga", 3, Box::centred(40, 40)},
         {"sBossMark", "saga", 3, Box::centred(44, 44)},
         {"sLevelCursor", "saga", 1, Box::centred(56, 56)},
@@ -95,6 +96,7 @@ void addMenuSprites(SpriteList& sprites) {
         button("sStartButton", "select", startButton),
 
         backdrop("Pause"),
+        {"sControlsPane", "pause", 2, withMargin({276, 300})},
         button("sResumeButton", "pause", largeButton),
         button("sPauseExitButton", "pause", largeButton),
 

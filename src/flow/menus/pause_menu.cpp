@@ -8,6 +8,9 @@
 namespace skyclash {
 namespace {
 
+constexpr Vec2 leftPane{52, 244};
+constexpr Vec2 rightPane{588, 244};
+
 // A story fight leaves its saga room in `room_behind_pause2`, because a cleared level returns there.
 RoomId pausedFight(const Globals& global) {
     return isSagaRoom(global.room_behind_pause2) ? RoomId::Fight_Story : global.room_behind_pause2;
@@ -35,6 +38,8 @@ constexpr std::array<ButtonRow, 2> buttons{{
 void buildPauseMenu(Game& game) {
     resetRounds(game.global);
     openMenu(game, "sPauseBackdrop"_sprite);
+    decorate(game, "sControlsPane"_sprite, leftPane, 0);
+    decorate(game, "sControlsPane"_sprite, rightPane, 1);
     placeButtons(game, buttons);
 }
 

@@ -16,8 +16,8 @@ namespace {
 constexpr Vec2 titleOffset{-196, -144};
 constexpr Vec2 enemiesOffset{-196, 127};
 constexpr Vec2 powerOffset{196, 127};
-constexpr Vec2 rewardTagOffset{0, 172};
-constexpr Vec2 rewardOffset{0, 162};
+constexpr Vec2 rewardTagOffset{0, 171};
+constexpr Vec2 rewardOffset{0, 161};
 
 /// A boss's preview shows player one too, in the chosen hair and clothes.
 Sprite previewOf(const Level& level, const Progress& look) {

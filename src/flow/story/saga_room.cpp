@@ -14,7 +14,7 @@ namespace {
 constexpr ObjectType objLevelTrack{"objLevelTrack"};
 
 constexpr Vec2 panelPlace{320, 235};
-constexpr Vec2 trackPlace{320, 447};
+constexpr Vec2 trackPlace{320, 451};
 constexpr double markSpacing = 34;
 
 class LevelTrack final : public GameObject {

@@ -8,6 +8,8 @@
 namespace skyclash {
 namespace {
 
+constexpr Vec2 hintPlace{566, 388};
+
 template <int Number>
 constexpr ButtonRow sagaButton(std::string_view name, std::string_view picture, Vec2 at) {
     return {.type = {name},
@@ -48,6 +50,7 @@ void buildStoryMenu(Game& game) {
     openMenu(game, "sStoryBackdrop"_sprite);
     decorate(game, "sStoryHeading"_sprite, headingPlace);
     placeCustomisation(game);
+    decorate(game, "sControlsHint"_sprite, hintPlace);
     markLockedSagas(game);
     placeButtons(game, sagaButtons);
     placeBackStory(game);
