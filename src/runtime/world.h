@@ -36,6 +36,7 @@ public:
     void restartRoom() { goTo(room_->number); }
     /// Silences everything, forgets every room and starts over from room 0.
     void restartGame() { restarting_ = true; }
+    bool leavingRoom() const { return nextRoom_ || restarting_; }
 
     /// Clears a room's persistence, wherever it is: its next entry builds it anew.
     void forgetRoom(auto roomNumber) { forget(static_cast<int>(roomNumber)); }

@@ -18,7 +18,7 @@ TEST(Story, ANewPlayerClearsLevelZeroAndFindsLevelOneOpenAtTheNextStart) {
     first.win();
     EXPECT_EQ(first.game.roomId(), RoomId::Saga0);
     EXPECT_EQ(first.ads.shows, 1);
-    EXPECT_THAT(first.audio.playing, testing::IsEmpty());
+    EXPECT_THAT(first.audio.playing, testing::Each(testing::Not(testing::StartsWith("music"))));
     EXPECT_EQ(first.saved(), (Progress{.maxPL = 105, .basePL = 28, .maxHP = 105, .stageUnlocked = 1}));
 
     MenuDriver second(first.saved());

@@ -116,6 +116,8 @@ void PlayerFighter::readKeys() {
 }
 
 void PlayerFighter::pause() {
+    // A fight that has ended in this very frame would be kept with nothing left to end it again.
+    if (game.leavingRoom()) return;
     global.Rpersistent = true;
     room().persistent = true;
     game.ports.audio.pause(music2);
