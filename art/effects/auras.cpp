@@ -7,8 +7,9 @@
 namespace skyclash::art::effects {
 namespace {
 
-constexpr double density = 1.75;
+constexpr double density = 1.5;
 constexpr double feetY = 19;
+constexpr double fitToFighter = 1.16;  // Wide enough to show around the broadest of them.
 
 struct Aura {
     const char* name;
@@ -95,7 +96,8 @@ void paintUpdraught(cairo_t* cr, const Aura& aura, double phase) {
 }
 
 void paintAura(cairo_t* cr, const Aura& aura, const Moment& now) {
-    const Saved saved(cr, {0, feetY * (1 - aura.size)}, 0, {aura.size, aura.size});
+    const double size = aura.size * fitToFighter;
+    const Saved saved(cr, {0, feetY * (1 - size)}, 0, {size, size});
     if (aura.starry) paintStarWheel(cr, aura.energy, now.phase);
     paintFlame(cr, aura, now.phase);
     paintUpdraught(cr, aura, now.phase);

@@ -61,11 +61,15 @@ void paintHead(cairo_t* cr, const Beam& beam, const Moment& now) {
 
 void paintGlow(cairo_t* cr, const Beam& beam, const Moment& now) {
     const auto heat = [&](Vec2 at) {
-        const Vec2 fromBall = at - Vec2{3, 0};
-        const double tips = std::pow(zigzag(turnsOf(fromBall) * beam.glowTips + now.phase), 2);
-        const double radius = 18 + 8 * tips + 5 * outflow(fromBall, 10, now.phase, beam.glowTips);
-        // The side toward the caster is flattened, to leave the hands and face in view.
-        const double ball = 1.35 * ballHeat(fromBall, {radius * (fromBall.x < 0 ? 0.62 : 1), radius});
+        const Vec2 fromBall = at - Vec2{5, 0};
+        const double tips = std::pow(zigzag(turnsOf(fromBall) * beam.glowTips + now.phase), 3.5);
+        // The points stand on the far side and the flanks, and the near side stays small, to leave the face
+        // in view.
+        const double away = smoothRamp(-14, 2, fromBall.x);
+        const double radius =
+            15 + 2 * away + tips * (3 + 12 * away) * (1 + outflow(fromBall, 6, now.phase, 1) / 2);
+        const double ball =
+            std::max(0.75 * (1 - length(fromBall) / radius), 1.9 * ballHeat(fromBall, {16, 16}));
         return melt(ball, shaftHeat(at.y, beam.trail.halfWidth) - ramp(10, -2, at.x) * 2);
     };
     fadingAlong(cr, 26, now.bounds.right - 1, [&] {
@@ -80,7 +84,7 @@ void paintGlow(cairo_t* cr, const Beam& beam, const Moment& now) {
     Dice dice(now.frame + beam.glowTips);
     spray(cr, dice,
           {.count = 7, .inner = 22, .outer = 38, .length = 11, .fromDegrees = -125, .toDegrees = 125});
-    glint(cr, {2, 0}, {6, 31 + 4 * std::sin(tau * now.phase)});
+    glint(cr, {5, 0}, {6, 31 + 4 * std::sin(tau * now.phase)});
     fill(cr, white);
 }
 
@@ -171,14 +175,14 @@ void addBeamArt(Gallery& gallery) {
     using enum Wrap;
     // clang-format off
     //                 name         energy            head          half-width, swell, fray, wrap, strands; glow tips
-    const Beam storm   {"wavo",      energies::blue,   &stormHead,   {12, 0.06, 0.3,  Lightning, 2}, 7};
-    const Beam stinger {"Lumbrant",  energies::lime,   &stingerHead, { 9, 0.04, 0.2,  Helix,     3}, 6};
+    const Beam storm   {"wavo",      energies::blue,   &stormHead,   {12, 0.06, 0.3,  Lightning, 2}, 9};
+    const Beam stinger {"Lumbrant",  energies::lime,   &stingerHead, { 9, 0.04, 0.2,  Helix,     3}, 7};
     const std::array beams{storm, stinger,
-        Beam           {"Basewavo",  energies::teal,   &waveHead,    {11, 0.08, 0.26, Helix,     2}, 5},
-        Beam           {"Redwavo",   energies::red,    &barbHead,    {12, 0.05, 0.5,  Rails,     2}, 9},
+        Beam           {"Basewavo",  energies::teal,   &waveHead,    {11, 0.08, 0.26, Helix,     2}, 10},
+        Beam           {"Redwavo",   energies::red,    &barbHead,    {12, 0.05, 0.5,  Rails,     2}, 11},
         Beam           {"BasePunch", energies::orange, &fistHead,    {11, 0.28, 0.24, Rails,     0}, 8},
-        Beam           {"Zelbrin",   energies::gold,   &sunHead,     {10, 0.02, 0.16, Rails,     2}, 12},
-        Beam           {"Corvash",   energies::violet, &starHead,    {11, 0.12, 0.3,  Helix,     1}, 4}};
+        Beam           {"Zelbrin",   energies::gold,   &sunHead,     {10, 0.02, 0.16, Rails,     2}, 14},
+        Beam           {"Corvash",   energies::violet, &starHead,    {11, 0.12, 0.3,  Helix,     1}, 6}};
     // clang-format on
     for (const Beam& beam : beams) {
         gallery[beam.name + "4"] = gallery[beam.name + "5"] = partOf<paintHead>(beam, endDensity);

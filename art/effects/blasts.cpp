@@ -1,6 +1,7 @@
 // Projectiles that fly alone: ki bullets, blasts and spheres. Blasts are also shown mirrored, so they
 // spin or radiate and never trail.
 #include <cmath>
+#include <limits>
 
 #include "art/effects/effects.h"
 
@@ -67,34 +68,35 @@ void paintFlames(cairo_t* cr, double radius, const Moment& now) {
     });
 }
 
-void paintLavaRock(cairo_t* cr, const Moment& now) {
-    constexpr int plates = 6;
-    constexpr double seamDegrees = 3.5;
-    const Color basalt = rgb(0x54343c);
-    paintFlames(cr, 20, now);
-    circle(cr, {}, 20);
-    fill(cr,
-         Brush::radial({}, 20,
-                       {{0.3, energies::fire.core}, {0.7, energies::fire.bright}, {1, energies::fire.body}}));
-    // Half the plates repeat the other half, so half a turn closes the loop.
-    const double turn = 180 * now.phase;
-    constexpr std::array<double, plates / 2 + 1> seams{0, 72, 118, 180};
-    Points hub;
+/// How far a point is from the nearest crack between the plates of a crust.
+double fromCrack(Vec2 at) {
+    constexpr int plates = 13;
+    constexpr double goldenAngle = 137.5;
+    Dice dice(11);
+    double nearest = std::numeric_limits<double>::max();
+    double second = nearest;
     for (int plate = 0; plate < plates; ++plate) {
-        const double base = turn + (plate < plates / 2 ? 0 : 180);
-        const double from = base + seams.at(plate % 3) + seamDegrees;
-        const double to = base + seams.at(plate % 3 + 1) - seamDegrees;
-        const double inner = 9.5 + 1.5 * (plate % 3);
-        polygon(cr, {heading(from + 3) * inner, heading(from + 9) * 15.5, heading(from) * 20,
-                     heading(mix(from, to, 0.45)) * 22, heading(to) * 20, heading(to + 8) * 15.5,
-                     heading(to - 3) * (9.5 + 1.5 * ((plate + 1) % 3))});
-        fillShaded(cr, basalt, {-1.2, -2});
-        hub.push_back(heading(from) * (inner - 2.4));
+        const Vec2 middle =
+            heading(goldenAngle * plate + dice.spread(25)) * (6.2 * std::sqrt(plate + dice.roll()));
+        const double distance = length(at - middle);
+        second = std::min(second, std::max(nearest, distance));
+        nearest = std::min(nearest, distance);
     }
-    polygon(cr, hub);
-    fillShaded(cr, basalt, {-1.2, -2});
+    return (second - nearest) / 2;
+}
+
+void paintLavaRock(cairo_t* cr, const Moment& now) {
+    // Here the "heat" is the depth into a plate, so the tones run from the molten seam to cold stone.
+    constexpr Energy crust{rgb(0xff8c1c), rgb(0xc42c14), rgb(0x4c2028), rgb(0x2e2030)};
+    paintFlames(cr, 22, now);
+    paintHeat(cr, crust, [&](Vec2 at) {
+        const Vec2 rough = at + Vec2{noise(at * 0.2, 1), noise(at * 0.2, 2)} * 1.6;
+        const double toEdge = 22 + 4 * noise(at * 0.09, 5) - length(rough);
+        const double seam = 0.25 + 0.6 * flow(at * 0.08, {1, 1}, now.phase, 3);
+        return std::min(fromCrack(rough) - seam, toEdge) / 2.2;
+    });
     Dice dice(now.frame + 3);
-    spray(cr, dice, {.count = 9, .inner = 30, .outer = 44, .length = 5, .halfWidth = 1});
+    spray(cr, dice, {.count = 9, .inner = 32, .outer = 45, .length = 5, .halfWidth = 1});
     fillSpark(cr, energies::fire);
 }
 

@@ -33,7 +33,7 @@ void paintRays(cairo_t* cr, Dice& dice) {
 
 void paintBackwash(cairo_t* cr, const Moment& now) {
     paintHeat(cr, backwash, [&](Vec2 at) {
-        const double reach = 34 + std::sqrt(uprightness(at)) * (36 + 56 * spikes(at, 9, now.phase, 31));
+        const double reach = 34 + std::sqrt(uprightness(at)) * (36 + 56 * spikes(at, 11, now.phase, 31));
         return 1.7 * (1 - length(at) / reach);
     });
 }
@@ -42,9 +42,9 @@ void paintHeart(cairo_t* cr, const Moment& now) {
     const double throb = 1 + 0.035 * std::cos(2 * tau * now.phase);
     radiant(cr, 12, faded(fusion.body, 0.75), [&] {
         paintHeat(cr, fusion, [&](Vec2 at) {
-            const double tongues = (26 + 30 * uprightness(at)) * spikes(at, 12, now.phase, 7);
-            const double depth = 34 * throb + 0.3 * tongues - length(at);
-            return 0.62 + 0.62 * depth / (7 + 9 * uprightness(at) + 0.7 * tongues);
+            const double tongues = (26 + 30 * uprightness(at)) * spikes(at, 15, now.phase, 7);
+            const double depth = 31 * throb + 0.22 * tongues - length(at);
+            return 0.62 + 0.62 * depth / (11 + 8 * uprightness(at) + 0.8 * tongues);
         });
     });
 }
@@ -68,14 +68,14 @@ void paintClash(cairo_t* cr, const Moment& now) {
     paintHeart(cr, now);
     radiant(cr, 5, faded(energies::sky.body, 0.7), [&] {
         paintShockRings(cr, now, true);
-        discharge(cr, dice, {.count = 5, .inner = 32, .outer = 108, .halfWidth = 2.1}, energies::sky);
+        discharge(cr, dice, {.count = 5, .inner = 32, .outer = 108, .halfWidth = 1.6}, energies::sky);
     });
     spray(cr, dice, {.count = 30, .inner = 62, .outer = 117, .length = 13, .halfWidth = 1.2});
     fillSpark(cr, energies::gold);
     // The glare is widest along the beams, which melt into it.
     shining(cr, [&] {
-        glow(cr, {}, {98, 44}, rgb(0xfff4d8));
-        glint(cr, {}, Vec2{118, 34} * dice.between(0.85, 1));
+        glow(cr, {}, {92, 32}, rgb(0xfff4d8));
+        glint(cr, {}, Vec2{118, 26} * dice.between(0.85, 1));
         fill(cr, white);
     });
 }

@@ -20,7 +20,7 @@ void paintSpecialWall(cairo_t* cr, const Moment& now) {
     constexpr double reach = 330;
     cairo_scale(cr, 1, 0.68);
     Brush::radial({}, reach,
-                  {{0, rgb(0x5840b0, 0.35)}, {0.25, faded(deepViolet, 0.55)}, {0.8, faded(night, 0.86)}})
+                  {{0, rgb(0x7868ff, 0.62)}, {0.28, rgb(0x2c1c8c, 0.68)}, {0.8, faded(night, 0.86)}})
         .use(cr);
     cairo_paint(cr);
     Dice dice(now.frame + 50);

@@ -15,7 +15,7 @@ constexpr Box lifeWindow{22, 12, 130.9, 16.9};
 constexpr double bothLivesBeginAt = 24.4;
 constexpr Box kiWindow{25.2, 7.2, 62.8, 10.8};
 constexpr double kiTipRun = 1.6;
-constexpr Vec2 crest{12.5, 13.5};
+constexpr Vec2 crest{13, 13.2};
 
 constexpr Color paleGold = rgb(0xffeeb0);
 constexpr Color gold = rgb(0xe8ac3c);
@@ -90,9 +90,18 @@ void paintGlass(cairo_t* cr, const Box& window, int divisions) {
     stroke(cr, faded(night, 0.35), 0.3);
 }
 
+/// Notches on the ki bar, in the colours of their keys, where the two specials come within reach.
+void paintCostMarks(cairo_t* cr) {
+    for (const auto& [cost, color] : {Stop{0.4, specialColor}, Stop{0.7, superColor}}) {
+        const double x = mix(kiWindow.left, kiWindow.right, cost);
+        polygon(cr, {{x - 1.2, 5.6}, {x + 1.2, 5.6}, {x, 8.2}});
+        fillOutlined(cr, color, 0.35);
+    }
+}
+
 /// A medallion with a clash in it.
 void paintCrest(cairo_t* cr) {
-    const Saved saved(cr, crest);
+    const Saved saved(cr, crest, 0, {0.9, 0.9});
     star(cr, {}, 8, 11.6, 8.6);
     fillOutlined(cr, gilding(-10, 12), 0.65);
     circle(cr, {}, 8.3);
@@ -117,7 +126,8 @@ void paintLifeBar(cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
     rectangle(cr, {lifeWindow.left, lifeWindow.top, bothLivesBeginAt, lifeWindow.bottom});
     fill(cr, faded(night, 0.6));
     paintGlass(cr, lifeWindow, 10);
-    paintGlass(cr, kiWindow, 5);
+    paintGlass(cr, kiWindow, 1);
+    paintCostMarks(cr);
     paintCrest(cr);
 }
 

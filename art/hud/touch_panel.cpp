@@ -10,7 +10,7 @@ namespace {
 
 constexpr Color night = rgb(0x0c0820);
 constexpr Color dimmed = rgb(0xb4b0cc);
-constexpr double buttonRadius = 10.5;
+constexpr double buttonRadius = 9.6;
 
 struct Button {
     const char* letter;
@@ -22,8 +22,8 @@ struct Button {
 
 // clang-format off
 constexpr std::array moveButtons{
-    Button{"Z", "SPECIAL", { 97.8, 159.8}, rgb(0x10e0f0), "sSpecial1Icon"},
-    Button{"X", "SUPER",   {127.8, 159.8}, rgb(0xff48c8), "sSpecial2Icon"},
+    Button{"Z", "SPECIAL", { 97.8, 159.8}, specialColor,  "sSpecial1Icon"},
+    Button{"X", "SUPER",   {127.8, 159.8}, superColor,    "sSpecial2Icon"},
     Button{"H", "FORM",    {157.8, 159.8}, rgb(0x20f080), "sTransformIcon"},
 };
 constexpr std::array actionButtons{
@@ -35,8 +35,8 @@ constexpr std::array actionButtons{
 // clang-format on
 
 void paintLabel(cairo_t* cr, const Button& button, Color color) {
-    lettering(cr, button.letter, {0, -2.4}, {.face = Typeface::SpartanBold, .size = 11});
-    lettering(cr, button.action, {0, 4.3}, {.face = Typeface::PlayBold, .size = 3.7});
+    lettering(cr, button.letter, {0, -2.4}, {.face = Typeface::SpartanBold, .size = 9.5});
+    lettering(cr, button.action, {0, 3.6}, {.face = Typeface::PlayBold, .size = 3.5});
     fillOutlined(cr, color, 0.35, night);
 }
 
@@ -68,8 +68,8 @@ void paintDirections(cairo_t* cr) {
     for (const char* letter : letters) {
         {
             const Saved saved(cr, stick, degrees);
-            const Points petal{{11.5, -4},  {14.5, -6.3}, {21.5, -6.3}, {26.4, 0},
-                               {21.5, 6.3}, {14.5, 6.3},  {11.5, 4}};
+            const Points petal{{11.5, -4}, {14.5, -6.3}, {21, -6.3}, {25, 0},
+                               {21, 6.3},  {14.5, 6.3},  {11.5, 4}};
             withOpacity(cr, 0.9, [&] {
                 polygon(cr, petal);
                 fillOutlined(cr, night, 0.8, night);
@@ -77,7 +77,7 @@ void paintDirections(cairo_t* cr) {
             polygon(cr, petal);
             stroke(cr, white, 0.5);
         }
-        lettering(cr, letter, stick + heading(degrees) * 17.8, {.face = Typeface::SpartanBold, .size = 8.5});
+        lettering(cr, letter, stick + heading(degrees) * 17.4, {.face = Typeface::SpartanBold, .size = 8.5});
         fill(cr, white);
         degrees += 90;
     }

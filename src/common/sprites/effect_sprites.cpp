@@ -46,7 +46,7 @@ void addAuras(SpriteList& sprites) {
     addAll(
         sprites,
         {"sAura", "sAuraBurst", "sAuraBurst2", "sAuraGod", "sOverrideAura", "sOverride2Aura", "sOverrideGod"},
-        12, {-64, -100, 64, 44});
+        12, {-76, -116, 76, 48});
     addAll(sprites, {"sGodTransform"}, 20, Box::centred(220, 210));
     addAll(sprites, {"Fighter1Form0Transform"}, 14, Box::centred(112, 112));
     addAll(sprites, {"sDust"}, 12, {-140, -30, 150, 56});  // Drawn at half scale, 15 pixels above the feet.
