@@ -62,14 +62,14 @@ void paintHead(cairo_t* cr, const Beam& beam, const Moment& now) {
 void paintGlow(cairo_t* cr, const Beam& beam, const Moment& now) {
     const auto heat = [&](Vec2 at) {
         const Vec2 fromBall = at - Vec2{5, 0};
-        const double tips = std::pow(zigzag(turnsOf(fromBall) * beam.glowTips + now.phase), 3.5);
+        const double tips = std::pow(zigzag(turnsOf(fromBall) * beam.glowTips + now.phase), 2.6);
         // The points stand on the far side and the flanks, and the near side stays small, to leave the face
         // in view.
         const double away = smoothRamp(-14, 2, fromBall.x);
         const double radius =
             15 + 2 * away + tips * (3 + 12 * away) * (1 + outflow(fromBall, 6, now.phase, 1) / 2);
         const double ball =
-            std::max(0.75 * (1 - length(fromBall) / radius), 1.9 * ballHeat(fromBall, {16, 16}));
+            std::max(1.25 * (1 - length(fromBall) / radius), 1.9 * ballHeat(fromBall, {16, 16}));
         return melt(ball, shaftHeat(at.y, beam.trail.halfWidth) - ramp(10, -2, at.x) * 2);
     };
     fadingAlong(cr, 26, now.bounds.right - 1, [&] {

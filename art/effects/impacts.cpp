@@ -91,9 +91,10 @@ void paintExplosion(cairo_t* cr, const Moment& now) {
 }  // namespace
 
 void addImpactArt(Gallery& gallery) {
-    constexpr Energy colourless{rgb(0xa8a8a8), rgb(0xdcdcdc), rgb(0xf4f4f4)};
+    // The game tints this burst yellow, which would turn a grey edge olive.
+    constexpr Energy warmWhite{rgb(0xff7040), rgb(0xffb090), rgb(0xffe8e0)};
     gallery["sHit"] = burst(2.5, energies::gold, 7, 40);
-    gallery["sBurst"] = burst(1.25, colourless, 10, 58);
+    gallery["sBurst"] = burst(1.25, warmWhite, 10, 58);
     gallery["sExplosion"] = gallery["sExplosion2"] = effect(1.75, paintExplosion);
 }
 

@@ -55,7 +55,7 @@ void addAuras(SpriteList& sprites) {
 void addImpacts(SpriteList& sprites) {
     addAll(sprites, {"sHit"}, 6, Box::centred(88, 88));
     addAll(sprites, {"sExplosion", "sExplosion2"}, 10, Box::centred(150, 150));
-    addAll(sprites, {"sBurst"}, 8, Box::centred(128, 128));  // White: the one-shot explosion tints it.
+    addAll(sprites, {"sBurst"}, 8, Box::centred(128, 128));  // Pale: the one-shot explosion tints it.
     addAll(sprites, {"sGroundHit"}, 8, {-80, -70, 80, 20});
     addAll(sprites, {"sTeleport"}, 3, Box::centred(72, 88));
 }
