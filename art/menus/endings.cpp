@@ -11,10 +11,10 @@ using namespace menu;
 void paintCredits(cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
     paintDistantArena(cr, 0, 0.3);
     paintRays(cr, {40, 320}, 360, faded(teal, 0.3));
-    paintRays(cr, {630, 210}, 360, faded(crimson, 0.35));
+    paintRays(cr, {620, 210}, 360, faded(crimson, 0.35));
     paintHalftone(cr, {menuView.right, 480}, 300, faded(crimson, 0.25));
     paintExtra(cr, {hero(), {40, 330}, -3.4, teal, 0, "AirIdle"});
-    paintExtra(cr, {{"Boss2Form1"}, {630, 220}, 3.2, crimson, 0, "AirIdle"});
+    paintExtra(cr, {{"Boss2Form1"}, {612, 226}, 2.8, crimson, 0, "AirIdle"});
     writeInked(cr, "CREDITS", {40, 146}, display(28), white, gold);
     const Saved small(cr, {40, 74}, 0, {0.5, 0.5});
     paintLogo(cr);
@@ -31,9 +31,9 @@ void paintColumn(cairo_t* cr, const SpriteInfo& sprite, int /*frame*/) {
     }
 }
 
-void paintArenaOfChampions(cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
-    paintDistantArena(cr, 4, 0.62);
-    paintRays(cr, {320, 170}, 520, faded(gold, 0.2));
+void paintResultBackdrop(cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
+    paintDistantArena(cr, 3, 0.7);
+    paintRays(cr, {320, 170}, 520, faded(amber, 0.25));
     for (const double x : {menuView.left, menuView.right})
         paintHalftone(cr, {x, 420}, 300, faded(gold, 0.15));
     paintLetterbox(cr);
@@ -92,8 +92,9 @@ void paintTrophy(cairo_t* cr) {
 void paintCrackedCup(cairo_t* cr) {
     glow(cr, {}, {150, 88}, faded(crimson, 0.45));
     paintCup(cr, rgb(0x8d87ad), rgb(0x655a8c));
-    polygon(cr,
-            {{-4, -65}, {16, -65}, {5, -44}, {15, -30}, {0, -14}, {3, 4}, {-7, -16}, {6, -31}, {-6, -43}});
+    polygon(
+        cr,
+        {{-4, -63.5}, {16, -63.5}, {5, -44}, {15, -30}, {0, -14}, {3, 4}, {-7, -16}, {6, -31}, {-6, -43}});
     fill(cr, night);
 }
 
@@ -105,7 +106,7 @@ void paintResult(cairo_t* cr, const SpriteInfo& /*sprite*/, int frame) {
         (paid ? paintTrophy : paintCrackedCup)(cr);
     }
     paintPane(cr, {-200, -36, 200, 70}, paid ? gold : crimson);
-    paintPlate(cr, boxAround({0, -38}, 280, 42), paid ? tealFinish : crimsonFinish);
+    paintPlate(cr, boxAround({0, -37}, 250, 38), paid ? tealFinish : crimsonFinish);
 }
 
 }  // namespace
@@ -113,7 +114,7 @@ void paintResult(cairo_t* cr, const SpriteInfo& /*sprite*/, int frame) {
 void addEndingArt(Gallery& gallery) {
     gallery["sCreditsBackdrop"] = backdropArtwork(paintCredits, 2);
     gallery["sCreditsColumn"] = backdropArtwork(paintColumn, 1);
-    gallery["sResultBackdrop"] = backdropArtwork(paintArenaOfChampions);
+    gallery["sResultBackdrop"] = backdropArtwork(paintResultBackdrop);
     gallery["sResultHeading"] = artwork([](cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
         paintHeading(cr, "THE RUN IS OVER", "TOURNAMENT", gold);
     });

@@ -57,8 +57,8 @@ void paintCast(cairo_t* cr) {
         {{"Sting"}, {14, 60}, -1.8, teal, 0.12, "Left"},
         {{"Rogue"}, {-38, 156}, -2.1, teal, 0.06, "Left"},
         {{"Telay"}, {150, 232}, -1.75, teal, 0.12, "AirIdle"},
-        {{"Boss2Form1"}, {644, 70}, 1.7, crimson, 0.12, "Left"},
-        {{"Boss1"}, {692, 176}, 2.0, crimson, 0.06, "Left"},
+        {{"Boss2Form1"}, {656, 74}, 1.6, crimson, 0.12, "Left"},
+        {{"Boss1"}, {688, 180}, 2.0, crimson, 0.06, "Left"},
         {{"Quenthar"}, {486, 238}, 1.75, crimson, 0.12, "AirIdle"},
     };
     for (const Extra& extra : onTheWing) {
@@ -66,7 +66,7 @@ void paintCast(cairo_t* cr) {
         paintExtra(cr, extra);
     }
     paintExtra(cr, {hero(), {46, 422}, -5.7, teal});
-    paintExtra(cr, {{"FinalBoss1"}, {612, 434}, 5.2, crimson});
+    paintExtra(cr, {{"FinalBoss1"}, {604, 434}, 5.2, crimson});
 }
 
 void paintTitle(cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {

@@ -10,8 +10,8 @@ inline constexpr ObjectType objDecoration{"objDecoration"};
 
 // Every menu keeps its heading and its ways out in the same places.
 inline constexpr Vec2 headingPlace{320, 40};
-inline constexpr Vec2 backCorner{40, 445};
-inline constexpr Vec2 exitCorner{600, 445};
+inline constexpr Vec2 backCorner{40, 451};
+inline constexpr Vec2 exitCorner{600, 451};
 
 /// Gives the room the menus' size and view, and places the backdrop.
 void openMenu(Game& game, Sprite backdrop);

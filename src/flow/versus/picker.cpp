@@ -15,10 +15,10 @@ constexpr int debounceFrames = 10;
 void Picker::update() {
     position = game.mousePosition();
     const CharacterCell& hovered = nearestCell(room(), position);
-    if (!player1_.stands) {
-        player1_.cell = &hovered;
-    } else if (!opponent_.stands) {
-        opponent_.cell = &hovered;
+    if (!alreadySelect_) {
+        selected_ = &hovered;
+    } else if (!alreadySelect2_) {
+        selected2_ = &hovered;
     }
 
     if (!canSelect_ || !game.input().pointers().mouseButton().released) return;
@@ -28,19 +28,20 @@ void Picker::update() {
 }
 
 void Picker::pickOpponent(const CharacterCell& cell) {
-    opponent_ = {&cell, true};
+    selected2_ = &cell;
+    alreadySelect2_ = true;
     global.player2Character = cell.row.Character2;
     game.play(soundSelect);
 }
 
 void Picker::stepBack() {
-    (opponent_.stands ? opponent_ : player1_).stands = false;
+    (alreadySelect2_ ? alreadySelect2_ : alreadySelect_) = false;
 }
 
 void Picker::click(const CharacterCell& cell) {
     if (!cell.mayBePicked()) {
         if (global.enemieUnlocked >= 1) game.play(soundSelect);
-    } else if (player1_.stands) {
+    } else if (alreadySelect_) {
         pickOpponent(cell);
     } else {
         pickPlayer1(cell);
@@ -48,7 +49,8 @@ void Picker::click(const CharacterCell& cell) {
 }
 
 void Picker::pickPlayer1(const CharacterCell& cell) {
-    player1_ = {&cell, true};
+    selected_ = &cell;
+    alreadySelect_ = true;
     global.player1Character = cell.row.Character1;
     game.play(soundSelect);
 }

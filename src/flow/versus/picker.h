@@ -12,12 +12,6 @@ inline constexpr Vec2 opponentPortrait{491, 120};
 
 class Picker final : public GameObject {
 public:
-    /// One side's pick. While it is open, its cell follows the mouse.
-    struct Pick {
-        const CharacterCell* cell = nullptr;
-        bool stands = false;
-    };
-
     explicit Picker(Game& owner) : GameObject(owner, objSelect1) {}
 
     void onTimer(int /*timer*/) override { canSelect_ = true; }
@@ -25,9 +19,9 @@ public:
     void draw(Canvas& canvas) const override;
     void listAtlases(AtlasSet& atlases) const override;
 
-    const Pick& player1() const { return player1_; }
-    const Pick& opponent() const { return opponent_; }
-    bool ready() const { return player1_.stands && opponent_.stands; }
+    bool alreadySelect() const { return alreadySelect_; }
+    bool alreadySelect2() const { return alreadySelect2_; }
+    const CharacterCell* selected2() const { return selected2_; }
 
     /// The only way to set the opponent, so the one fought is always the one shown.
     void pickOpponent(const CharacterCell& cell);
@@ -38,8 +32,11 @@ private:
     void click(const CharacterCell& cell);
     void pickPlayer1(const CharacterCell& cell);
 
-    Pick player1_;
-    Pick opponent_;
+    bool alreadySelect_ = false;   // Player one's pick stands.
+    bool alreadySelect2_ = false;  // The opponent's pick stands.
+    // While a side's pick is open, its cell follows the mouse.
+    const CharacterCell* selected_ = nullptr;
+    const CharacterCell* selected2_ = nullptr;
     bool canSelect_ = true;
 };
 

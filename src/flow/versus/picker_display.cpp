@@ -36,8 +36,8 @@ void drawName(Canvas& canvas, Vec2 at, const CharacterCell& cell) {
 }
 
 /// A side whose turn has not come stands in the shade.
-void drawWaitingSide(Canvas& canvas, const SideLayout& side, const Picker::Pick& pick) {
-    canvas.sprite({.sprite = pick.cell != nullptr ? pick.cell->spriteFace : plainPortrait(),
+void drawWaitingSide(Canvas& canvas, const SideLayout& side, const CharacterCell* lastShown) {
+    canvas.sprite({.sprite = lastShown != nullptr ? lastShown->spriteFace : plainPortrait(),
                    .position = side.portrait,
                    .scale = {side.mirror, 1},
                    .tint = waitingTint});
@@ -47,14 +47,13 @@ void drawWaitingSide(Canvas& canvas, const SideLayout& side, const Picker::Pick&
                    .tint = waitingTint});
 }
 
-void drawSide(Canvas& canvas, const SideLayout& side, const Picker::Pick& pick, double blink) {
-    const CharacterCell& cell = *pick.cell;
-    const double emphasis = pick.stands ? 1 : blink;
+void drawSide(Canvas& canvas, const SideLayout& side, const CharacterCell& cell, bool stands, double blink) {
+    const double emphasis = stands ? 1 : blink;
     canvas.sprite({"sPortraitLight"_sprite, side.portrait, side.frame});
     canvas.sprite({.sprite = cell.spriteFace, .position = side.portrait, .scale = {side.mirror, 1}});
     canvas.sprite({"sNamePlate"_sprite, side.portrait + namePlateOffset, side.frame});
     drawName(canvas, side.portrait + nameOffset, cell);
-    if (pick.stands) canvas.sprite({"sPickedStamp"_sprite, side.portrait + namePlateOffset, side.frame});
+    if (stands) canvas.sprite({"sPickedStamp"_sprite, side.portrait + namePlateOffset, side.frame});
     canvas.sprite(
         {.sprite = "sCellCursor"_sprite, .position = cell.position, .frame = side.frame, .alpha = emphasis});
 }
@@ -63,15 +62,15 @@ void drawSide(Canvas& canvas, const SideLayout& side, const Picker::Pick& pick, 
 
 void Picker::draw(Canvas& canvas) const {
     const double blink = 0.7 + 0.3 * pulse(game);
-    drawSide(canvas, player1Side, player1_, blink);
+    drawSide(canvas, player1Side, *selected_, alreadySelect_, blink);
     // In the frame of player one's pick, the opponent's has not yet followed the mouse.
-    if (player1_.stands && opponent_.cell != nullptr) {
-        drawSide(canvas, opponentSide, opponent_, blink);
+    if (alreadySelect_ && selected2_ != nullptr) {
+        drawSide(canvas, opponentSide, *selected2_, alreadySelect2_, blink);
     } else {
-        drawWaitingSide(canvas, opponentSide, opponent_);
+        drawWaitingSide(canvas, opponentSide, selected2_);
     }
-    const PromptFrame choosing = player1_.stands ? ChooseOpponent : ChooseFighter;
-    canvas.sprite({"sSelectPrompt"_sprite, promptPlace, ready() ? Ready : choosing});
+    const PromptFrame choosing = alreadySelect_ ? ChooseOpponent : ChooseFighter;
+    canvas.sprite({"sSelectPrompt"_sprite, promptPlace, alreadySelect2_ ? Ready : choosing});
 }
 
 void Picker::listAtlases(AtlasSet& atlases) const {

@@ -33,7 +33,7 @@ public:
 
     void update() override {
         Picker& picker = pickerOf(game);
-        if (!picker.player1().stands) return;
+        if (!picker.alreadySelect()) return;
         position = game.mousePosition();
         const CharacterCell& cell = nearestCell(room(), position);
         if (cell.covers(position) && cell.mayBePicked() && selects(cell)) picker.pickOpponent(cell);
@@ -51,8 +51,9 @@ private:
     bool selects(const CharacterCell& cell) const {
         if (const auto pressed = selectButtonPressed(game.input())) return *pressed;
         // The picker has had this click too. All that is left is a change of mind within its debounce.
-        const Picker::Pick& opponent = pickerOf(game).opponent();
-        return game.input().pointers().mouseButton().released && opponent.stands && opponent.cell != &cell;
+        const Picker& picker = pickerOf(game);
+        return game.input().pointers().mouseButton().released && picker.alreadySelect2() &&
+               picker.selected2() != &cell;
     }
 };
 

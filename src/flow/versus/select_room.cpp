@@ -12,7 +12,7 @@ namespace {
 
 constexpr ObjectType objCharacterSelect{"objCharacterSelect"};
 
-constexpr Vec2 thumbnailPlace{320, 380};
+constexpr Vec2 thumbnailPlace{320, 384};
 constexpr Vec2 versusMarkPlace{320, 122};
 constexpr double tournamentStartingLife = 100;
 
@@ -29,11 +29,11 @@ void stepArena(Game& game) {
 }
 
 bool hasPick(const Game& game) {
-    return pickerOf(game).player1().stands;
+    return pickerOf(game).alreadySelect();
 }
 
 bool isReady(const Game& game) {
-    return pickerOf(game).ready();
+    return hasPick(game) && pickerOf(game).alreadySelect2();
 }
 
 void undoPick(Game& game) {
@@ -52,15 +52,15 @@ void startMatch(Game& game) {
 }
 
 constexpr std::array<ButtonRow, 4> buttons{{
-    {{"objMapLeft"}, "sLeftButton", {200, 380}, Trigger::Press, stepArena<-1>, hasArena<-1>},
-    {{"objMapRight"}, "sRightButton", {440, 380}, Trigger::Press, stepArena<+1>, hasArena<+1>},
+    {{"objMapLeft"}, "sLeftButton", {200, 384}, Trigger::Press, stepArena<-1>, hasArena<-1>},
+    {{"objMapRight"}, "sRightButton", {440, 384}, Trigger::Press, stepArena<+1>, hasArena<+1>},
     {{"objBack"}, "sBackButton", backCorner, Trigger::Press, undoPick, hasPick},
     {{"objExit"}, "sExitButton", exitCorner, Trigger::Hold, leave},
 }};
 
 constexpr ButtonRow startButton{.type = {"objStartMatch"},
                                 .picture = "sStartButton",
-                                .at = {320, 445},
+                                .at = {320, 451},
                                 .trigger = Trigger::Press,
                                 .act = startMatch,
                                 .isPresent = isReady};
