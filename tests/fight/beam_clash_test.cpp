@@ -1,0 +1,88 @@
+// Two specials meet, and mashing decides between them.
+#include <gtest/gtest.h>
+
+#include "fight/combat/projectile_types.h"
+#include "fight/fighter/player_states.h"
+#include "tests/support/match.h"
+
+namespace skyclash::test {
+namespace {
+
+struct Clash : Match {
+    explicit Clash(double distance = 376, const Bout& bout = {}) : Match(bout) {
+        global.player2Special1 = global.special1;
+        place({900 - distance / 2, midAir}, {900 + distance / 2, midAir});
+        launch(Side::Player1, Slot::First).launch(Side::Player2, Slot::First);
+        EXPECT_TRUE(runUntil([this] { return find(objClash) != nullptr; }));
+    }
+
+    void runToItsEnd(bool mashing) {
+        for (int frame = 0; frame < 1000 && find(objClash) != nullptr; ++frame) {
+            if (mashing && frame % 4 == 0) hold(Key::R).release(Key::R);
+            run();
+        }
+    }
+};
+
+TEST(BeamClash, IsDecidedByTheBallAtAnyDistanceAndOnEitherSide) {
+    for (const double distance : {150, 376, 600, -150, -376, -600}) {
+        for (const int frameRate : {30, 60}) {
+            SCOPED_TRACE(testing::Message() << distance << " apart at " << frameRate);
+            Clash won(distance, {.frameRate = frameRate});
+            won.runToItsEnd(true);
+            EXPECT_EQ(won.player().hp, 100);
+            EXPECT_NEAR(won.opponent().hp, 100 - 35 * 0.6, 1e-9);  // Power 60 against 100.
+            EXPECT_EQ(won.count(objSpecial_Parent) + won.count(objSpecial2_Parent), 0);
+
+            Clash lost(distance, {.frameRate = frameRate});
+            lost.runToItsEnd(false);
+            EXPECT_NEAR(lost.player().hp, 100 - 32 * 1.4, 1e-9);
+            EXPECT_EQ(lost.opponent().hp, 100);
+        }
+    }
+}
+
+TEST(BeamClash, OnePressInThirtyFramesHoldsTheBallInPlace) {
+    Clash match;
+    const double start = match.find(objClash)->position.x;
+    match.tapEvery(30, Key::R, 300);
+    EXPECT_NEAR(match.find(objClash)->position.x, start, 30);
+}
+
+TEST(BeamClash, BothBeamsAreDrawnUpToTheBall) {
+    Clash match(600);
+    match.tapEvery(4, Key::R, 40);
+    int beams = 0;
+    for (const SpriteDraw& draw : match.sprites()) {
+        if (draw.sprite != "BasewavoTrail"_sprite) continue;
+        ++beams;
+        const Vec2 tip = draw.position + heading(draw.angle) * (32 * draw.scale.x);
+        EXPECT_LT(length(tip - match.find(objClash)->position), 1);
+    }
+    EXPECT_EQ(beams, 2);
+}
+
+TEST(BeamClash, ABlastThatSurvivesIsSeenAgainUnlessItsTimeRanOut) {
+    for (const auto& [framesInClash, survives] : {std::pair{30, true}, {150, false}}) {
+        Clash match(600, {.progress = {.special1 = 4}});
+        match.tapEvery(30, Key::R, framesInClash);
+        EXPECT_FALSE(match.shows("sHalvex"));
+        match.game.room().destroyAll(objSpecial2_Parent);
+        match.opponent().clash = false;
+        match.run(2);
+        EXPECT_EQ(match.shows("sHalvex"), survives);
+        EXPECT_EQ(match.count(objSpecial_Parent), survives ? 1 : 0);
+    }
+}
+
+TEST(BeamClash, APushDoesNotOutliveItsFight) {
+    Clash match;
+    match.tap(Key::R);
+    ASSERT_TRUE(match.global.attack);
+    match.game.restartRoom();
+    match.run();
+    EXPECT_FALSE(match.global.attack);
+}
+
+}  // namespace
+}  // namespace skyclash::test

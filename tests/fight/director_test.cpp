@@ -1,0 +1,92 @@
+// The intro, the cinematics and the knock-out.
+#include <gmock/gmock.h>
+
+#include "fight/combat/bullet.h"
+#include "fight/fighter/player_states.h"
+#include "opponent/opponent_states.h"
+#include "tests/support/match.h"
+
+namespace skyclash::test {
+namespace {
+
+TEST(Intro, LastsAHundredFramesAndHoldsTheEntrancesLastPicture) {
+    for (const int frameRate : {10, 30, 60}) {
+        Match match({.frameRate = frameRate, .skipIntro = false});
+        match.hold(Key::D).run(99);
+        EXPECT_EQ(match.mode(), FightMode::Intro);
+        EXPECT_EQ(match.player().position.x, 700);
+        EXPECT_EQ(match.drawn("BaseEntrance")->frame, "BaseEntrance"_sprite->frames - 1);
+        match.run();
+        EXPECT_EQ(match.mode(), FightMode::Running);
+        EXPECT_EQ(match.audio.timesPlayed(soundRoundOne), 1);
+        EXPECT_EQ(match.audio.timesPlayed(soundFight), 1);
+        EXPECT_THAT(match.texts(), testing::ElementsAre("Power:50", "Power:100"));
+    }
+}
+
+TEST(Cinematic, ClosesInOnItsCasterAndEndsWhenTheCasterLeavesTheMove) {
+    Match match;
+    match.tap(Key::K).run(3);
+    EXPECT_EQ(match.mode(), FightMode::Player2Cinematic);
+    EXPECT_EQ(match.game.drawList().view.width(), 480);
+    EXPECT_EQ(match.game.drawList().view.centre(), match.opponent().position);
+
+    match.opponent().rest();
+    match.run();
+    EXPECT_EQ(match.mode(), FightMode::Running);
+    EXPECT_FALSE(match.shows("sSpecialWall"));
+}
+
+TEST(KnockOut, EndsTheFightFiveSecondsAfterTheLoserHasLanded) {
+    Match match;
+    match.opponent().hp = 0;
+    match.runUntil([&] { return match.shows("BaseDead"); });
+    EXPECT_EQ(match.audio.timesPlayed(soundDead), 1);
+    EXPECT_TRUE(match.shows("sWin") && match.shows("BaseWin"));
+    match.run(150);
+    EXPECT_TRUE(match.game.inRoom(RoomId::Fight_LocalVS));
+    match.run();
+    EXPECT_TRUE(match.game.inRoom(RoomId::Character_Select_LocalVS));
+}
+
+TEST(KnockOut, OfBothIsALossAndSoIsALateHit) {
+    Match both;
+    both.player().hp = both.opponent().hp = 0;
+    both.run();
+    EXPECT_TRUE(both.shows("sLose") && !both.shows("sWin"));
+
+    Match late({.room = RoomId::Fight_Story});
+    fireBullet(late.opponent(), 0, 1);
+    late.opponent().recordDamage(100);
+    late.opponent().hp = 0;
+    late.run();
+    EXPECT_EQ(late.player().state, &PlayerState_Win);
+    EXPECT_TRUE(late.runUntilRoom(RoomId::MenuStory));
+}
+
+TEST(KnockOut, IsFlawlessAtExactlyAHundredLifeOnceTheWinCallIsOver) {
+    for (const auto& [life, calls] : {std::pair{100.0, 1}, {105.0, 0}, {99.0, 0}}) {
+        Match match;
+        match.player().hp = life;
+        match.opponent().hp = 0;
+        match.run(30);
+        EXPECT_EQ(match.audio.timesPlayed(soundFlawlessVictory), 0);
+        match.audio.stop(soundPlayer1Wins);
+        match.run(30);
+        EXPECT_EQ(match.audio.timesPlayed(soundFlawlessVictory), calls);
+        EXPECT_EQ(match.audio.timesPlayed(soundPlayer1Wins), 1);
+    }
+}
+
+TEST(KnockOut, InTheTournamentGoesByTheTournamentsOwnLife) {
+    Match match({.room = RoomId::Fight_Tournament});
+    match.player().hp = -5;
+    match.run(3);
+    EXPECT_EQ(match.player().state, &PlayerState_Normal);
+    match.global.hp = 0;
+    match.run();
+    EXPECT_EQ(match.opponent().state, &EnemyState_Win);
+}
+
+}  // namespace
+}  // namespace skyclash::test

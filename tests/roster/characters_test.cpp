@@ -1,0 +1,141 @@
+// Every character, on both sides and facing both ways, can use every one of its moves.
+#include <gmock/gmock.h>
+
+#include "fight/combat/projectile_types.h"
+#include "tests/support/match.h"
+
+namespace skyclash::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// The character, which way it faces, and the frame rate.
+struct EveryCharacter : testing::TestWithParam<std::tuple<int, int, int>> {
+    static Bout mirrorMatch() {
+        const auto [character, facing, frameRate] = GetParam();
+        return {.player1 = characterOn(Side::Player1, character),
+                .player2 = characterOn(Side::Player2, character),
+                .frameRate = frameRate};
+    }
+
+    /// With player one's foe at `offset`, mirrored to the way that it faces.
+    static void place(Match& match, Vec2 offset, double y = midAir) {
+        const Vec2 half{offset.x * std::get<1>(GetParam()) / 2, offset.y / 2};
+        match.place(Vec2{900, y} - half, Vec2{900, y} + half);
+    }
+
+    /// Mashes the attack key, and lists the poses in which player one's first `hits` hits land.
+    static std::vector<Pose> landedByMashing(Match& match, int hits) {
+        std::vector<Pose> poses;
+        for (int frame = 0; frame < 200 && std::ssize(poses) < hits; ++frame) {
+            if (frame % 2 == 0) match.hold(Key::R).release(Key::R);
+            if (match.runUntilHurt(Side::Player2, 1) > 0) poses.push_back(match.player().action);
+        }
+        return poses;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Roster, EveryCharacter,
+                         testing::Combine(testing::Range(0, characterCount), testing::Values(-1, 1),
+                                          testing::Values(30, 60)));
+
+TEST_P(EveryCharacter, LandsTheGroundChainAsPlayerOne) {
+    Match match(mirrorMatch());
+    place(match, {33, 0}, floorLevel);
+    EXPECT_THAT(landedByMashing(match, 3), ElementsAre(Pose::Ground1, Pose::Ground2, Pose::Ground3));
+}
+
+TEST_P(EveryCharacter, LandsTheAirChainThroughBothTeleportsAtAnyAngle) {
+    for (const Vec2 offset : {Vec2{33, 0}, Vec2{4, -56}, Vec2{4, 56}, Vec2{0, 56}, Vec2{33, -30}}) {
+        Match match(mirrorMatch());
+        place(match, offset, 540);
+        EXPECT_THAT(landedByMashing(match, 5), ElementsAre(Pose::Air1, Pose::Air2, Pose::Air3, Pose::Ground4, Pose::Ground5))
+            << "with the foe at " << offset.x << ", " << offset.y;
+        EXPECT_EQ(match.audio.timesPlayed(soundCombo), 1);
+    }
+}
+
+TEST_P(EveryCharacter, LandsEveryHitAsTheOpponent) {
+    using Move = const State* MoveSlots::*;
+    for (const double y : {floorLevel, midAir}) {
+        for (const Move move : {&MoveSlots::attack, &MoveSlots::attack2, &MoveSlots::attack3, &MoveSlots::attack4,
+                                &MoveSlots::attack5, &MoveSlots::airattack, &MoveSlots::airattack2, &MoveSlots::airattack3}) {
+            Match match(mirrorMatch());
+            place(match, {33, 0}, y);
+            const State* hit = match.opponent().moves.*move;
+            match.opponent().state = hit;
+            EXPECT_NEAR(match.runUntilHurt(Side::Player1, 15), 4 * (2 - match.player().power() / 100), 0.25) << hit->name;
+            EXPECT_EQ(match.opponent().state, hit);
+        }
+    }
+}
+
+TEST_P(EveryCharacter, ChargesOnBothSides) {
+    Match match(mirrorMatch());
+    place(match, {300, 0}, floorLevel);
+    match.hold(Key::Y).run();
+    match.opponent().state = match.opponent().moves.charge;
+    match.run(30);
+    EXPECT_EQ(match.player().ki, 80);
+    EXPECT_EQ(match.opponent().ki, 80);
+    EXPECT_TRUE(match.shows("sAura") && match.shows("sDust"));
+    match.opponent().rest();
+    match.release(Key::Y).run();
+    EXPECT_FALSE(match.shows("sAura") || match.shows("sDust"));
+}
+
+TEST_P(EveryCharacter, FiresBothSpecialsVisiblyAndHurtfullyEvenAfterWinningAClash) {
+    for (const Side side : {Side::Player1, Side::Player2}) {
+        for (const Slot slot : {Slot::First, Slot::Second}) {
+            Match match(mirrorMatch());
+            place(match, {400, 0});
+            Fighter& caster = match.fighter(side);
+            caster.clash = true;
+            ASSERT_TRUE(match.launch(side, slot).runUntil([&] { return hasHead(caster, slot); }));
+            EXPECT_FALSE(caster.clash);
+            forEachHead(match.game.room(), side, [&](const HeadKind& /*kind*/, const Instance& head) {
+                EXPECT_TRUE(match.shows(head.sprite->name));
+            });
+            EXPECT_GT(match.runUntilHurt(otherSide(side)), 1) << caster.moves.form0special1->name;
+        }
+    }
+}
+
+TEST_P(EveryCharacter, ClashesWithBothSpecials) {
+    for (const Slot slot : {Slot::First, Slot::Second}) {
+        Match match(mirrorMatch());
+        place(match, {500, 0});
+        match.launch(Side::Player1, slot).launch(Side::Player2, slot);
+        ASSERT_TRUE(match.runUntil([&] { return match.shows("sClash"); }));
+        match.tapEvery(4, Key::R, 120);
+        EXPECT_LT(match.opponent().hp, 92);
+        EXPECT_EQ(match.player().hp, 100);
+    }
+}
+
+TEST(Bosses, AreMetFormByForm) {
+    const std::vector<std::tuple<int, int, const char*>> fights{
+        {10, 0, "Boss1Idle"},     {20, 1, "Boss2Idle"},      {20, 0, "Boss2Form1Idle"}, {30, 0, "QuentharIdle"},
+        {40, 2, "FinalBossIdle"}, {40, 1, "FinalBoss1Idle"}, {40, 0, "FinalBoss2Idle"}};
+    for (const auto& [stage, fightsLeft, picture] : fights) {
+        EXPECT_TRUE(Match({.room = RoomId::Fight_Story, .stage = stage, .fightsLeft = fightsLeft}).shows(picture)) << picture;
+    }
+}
+
+TEST(Bosses, TransformForPlayerOneAndDropBackAtNoKi) {
+    Match match({.player1 = FighterNumber::objFinalBoss});
+    match.tapEvery(2, Key::H, 8);
+    EXPECT_TRUE(match.shows("FinalBoss2AirIdle") && match.shows("sGodTransform"));
+    EXPECT_EQ(match.player().ki, 50);
+    match.hold(Key::F).run(90);
+    EXPECT_TRUE(match.shows("FinalBossAirIdle"));
+
+    Match moth({.player1 = FighterNumber::objBoss2});
+    moth.tapEvery(2, Key::H, 8).tap(Key::Z);
+    EXPECT_TRUE(moth.shows("Boss2Form1Special1"));
+    moth.run(20);  // It costs more than the fighter had.
+    EXPECT_TRUE(moth.shows("Boss2Special1Hold"));
+}
+
+}  // namespace
+}  // namespace skyclash::test
