@@ -50,12 +50,11 @@ public:
     std::optional<SpriteDraw> drawn(std::string_view spriteName) const;
     bool shows(std::string_view spriteName) const { return drawn(spriteName).has_value(); }
     int count(const ObjectType& kind) const;
+    /// Where a point of the room lies on the picture, as pointer events have it.
+    Vec2 onPicture(Vec2 point) const;
 
     Game game;
     Globals& global = game.global;
-
-private:
-    Vec2 onPicture(Vec2 point) const;
 };
 
 }  // namespace skyclash::test

@@ -89,9 +89,9 @@ void pushInClash(PlayerFighter& self) {
     self.room().destroyAll(objFlash2);
     setFightMode(self.room(), FightMode::Running);
     if (takeHoldPose(self)) startPush(self, 1);
-    if (self.global.attack) driveBall(self, pushSpeed);
     if (self.controls.input_attack && !self.global.attack) startPush(self, framesPerPress);
     if (self.global.attack) {
+        driveBall(self, pushSpeed);
         driveHeads(self, pushSpeed);
         lengthenPlayer1Trails(self.room());
     }
