@@ -107,6 +107,7 @@ void Room::adopt(std::unique_ptr<Instance> instance) {
     drawOrder_.insert(std::ranges::upper_bound(drawOrder_, instance->layer, {}, &Instance::layer),
                       instance.get());
     instances_.push_back(std::move(instance));
+    ++instancesCreated_;
 }
 
 void Room::forgetWhere(bool (*leaves)(const Instance*)) {

@@ -51,6 +51,7 @@ public:
     void handOverSurvivors(Room& next);
 
     std::int64_t frameNumber() const { return frameNumber_; }
+    std::int64_t instancesCreated() const { return instancesCreated_; }
     View& view() { return views[0]; }
     /// View 0's rectangle, or the whole room while that view is off.
     Box shownArea() const;
@@ -88,6 +89,7 @@ private:
     std::vector<Instance*> drawOrder_;
     std::unordered_map<const ObjectType*, std::vector<Instance*>> byType_;  // Under every ancestor too.
     std::int64_t frameNumber_ = 0;
+    std::int64_t instancesCreated_ = 0;
     bool needsSweep_ = false;
 };
 

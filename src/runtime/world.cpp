@@ -6,7 +6,7 @@
 namespace skyclash {
 
 void World::step() {
-    if (nextRoom_ || restarting_) changeRooms();
+    if (leavingRoom()) changeRooms();
 
     input_.beginFrame(room_->virtualKeys, room_->guiSize);
     if (const auto answer = ports.ads.nextAnswer()) {

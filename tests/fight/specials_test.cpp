@@ -60,7 +60,8 @@ TEST(Specials, AllNineWindUpFireAndHurtOnBothSidesInBothDirections) {
 }
 
 TEST(Specials, TheSunBeamHasAFormulaOfItsOwn) {
-    const std::vector<std::pair<double, double>> damageByFoesPower{{50, 100.0 / 35 * 2.5}, {150, 100.0 / 35 * 0.5}};
+    const std::vector<std::pair<double, double>> damageByFoesPower{{50, 100.0 / 35 * 2.5},
+                                                                   {150, 100.0 / 35 * 0.5}};
     for (const auto& [power, damage] : damageByFoesPower) {
         Match match({.progress = {.special1 = 2}});
         match.opponent().kiMax = power;
@@ -78,6 +79,12 @@ TEST(Specials, AHitInTheWindUpCancelsThemForFree) {
     EXPECT_EQ(match.count(objSpecial_Parent), 0);
 }
 
+TEST(Specials, StillFireWhenADebugKeySwapsInAShorterWindUp) {
+    Match match;
+    match.launch(Side::Player1, Slot::First).run(3).tap(Key::Digit0);
+    EXPECT_GT(match.runUntilHurt(Side::Player2), 0);
+}
+
 TEST(Beams, StayJoinedToTheirHeadsInEveryDirection) {
     for (const Vec2 foeAt : {Vec2{1200, midAir}, Vec2{600, 500}, Vec2{905, 478}, Vec2{900, floorLevel}}) {
         Match match;
@@ -86,7 +93,8 @@ TEST(Beams, StayJoinedToTheirHeadsInEveryDirection) {
             match.run();
             const Vec2 head = match.drawn("Basewavo4")->position;
             const SpriteDraw trail = match.drawn("BasewavoTrail").value();
-            ASSERT_LT(length(trail.position + heading(trail.angle) * (32 * trail.scale.x) - head), 24) << foeAt.x;
+            ASSERT_LT(length(trail.position + heading(trail.angle) * (32 * trail.scale.x) - head), 24)
+                << foeAt.x;
         }
     }
 }

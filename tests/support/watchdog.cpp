@@ -88,11 +88,15 @@ std::string Watchdog::inspectFight(const Game& game, const Fighter& player1, con
     }
 
     const Fighter* caster = cinematicCaster(game.room());
-    if (extend(streaks_.cinematicWithoutMove, caster != nullptr && !caster->inSpecial()) > 1) {
+    const bool windingUp =
+        caster != nullptr && (caster->action == Pose::Special1 || caster->action == Pose::Special2);
+    if (extend(streaks_.cinematicWithoutMove, caster != nullptr && !windingUp) > 1) {
         return "a cinematic has outlasted its move";
     }
-    const bool windingUp = caster != nullptr && !game.input().anyButtonPressed();
-    if (extend(streaks_.cinematic, windingUp) > game.seconds(5)) return "a cinematic does not end";
+    // K and L start a wind-up over, as often as they are pressed.
+    const bool startedOver = game.input().pressed(Key::K) || game.input().pressed(Key::L);
+    if (extend(streaks_.cinematic, windingUp && !startedOver) > game.seconds(3))
+        return "a cinematic does not end";
 
     const bool unsteered = player2.state == &EnemyState_Normal && player2.controls == Controls{};
     const bool idle = fightRuns(game.room()) && (player2.state == &IAState_Normal || unsteered);

@@ -1,6 +1,8 @@
 // The steps of a special's launch.
 #include "fight/fighter/special_move.h"
 
+#include <algorithm>
+
 #include "common/sounds.h"
 #include "fight/combat/special_effects.h"
 #include "fight/fight_mode.h"
@@ -14,7 +16,9 @@ void SpecialMove::run(Fighter& self) const {
     self.clash = false;  // Left over from a clash that it won.
     self.enterPose(row_.slot == Slot::First ? Pose::Special1 : Pose::Special2);
     if (self.atFrame(0)) beginCinematic(self);
-    if (self.reachedFrame(row_.fireFrame)) launch(self);
+    // A debug key can swap the picture for a shorter one in mid-move.
+    const int lastFrame = self.sprite != nullptr ? self.sprite->frames - 1 : row_.fireFrame;
+    if (self.reachedFrame(std::min(row_.fireFrame, lastFrame))) launch(self);
 }
 
 void SpecialMove::beginCinematic(Fighter& self) const {

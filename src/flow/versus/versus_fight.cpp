@@ -10,8 +10,10 @@ constexpr double versusLife = 100;
 constexpr double versusPower = 100;
 
 void spawnFighters(Game& game) {
-    createEnemie(game, {game.global.player1Character.value(), player1Start, versusLife, versusPower});
-    createEnemie(game, {game.global.player2Character.value(), player2Start, versusLife, versusPower});
+    const FighterNumber player1 = game.global.player1Character.value_or(FighterNumber::objBase);
+    const FighterNumber player2 = game.global.player2Character.value_or(FighterNumber::objIABase);
+    createEnemie(game, {player1, player1Start, versusLife, versusPower});
+    createEnemie(game, {player2, player2Start, versusLife, versusPower});
 }
 
 void endFight(Game& game, FightOutcome /*outcome*/) {
