@@ -14,7 +14,7 @@ std::size_t allocations = 0;  // NOLINT(*-avoid-non-const-global-variables): ope
 }  // namespace
 
 // NOLINTBEGIN(*-no-malloc, *-owning-memory)
-void* operator new(std::size_t size) {
+[[gnu::noinline]] void* operator new(std::size_t size) {
     ++allocations;
     if (void* memory = std::malloc(size)) return memory;
     throw std::bad_alloc();
