@@ -1,7 +1,7 @@
 // The order in which a fight is drawn, back to front.
 #pragma once
 
-namespace skyclash::drawLayer {
+namespace skyclash::draw_layer {
 
 inline constexpr int cinematicBackdrop = 1;
 inline constexpr int flash = 2;
@@ -19,4 +19,4 @@ inline constexpr int impact = 13;
 inline constexpr int hud = 14;
 inline constexpr int touchControls = 15;
 
-}  // namespace skyclash::drawLayer
+}  // namespace skyclash::draw_layer

@@ -26,10 +26,10 @@ struct LayerKind {
 
 // clang-format off
 constexpr std::array<LayerKind, 4> kinds{{
-    {objHair1, objBase,   drawLayer::player1Hair,    &Globals::hairNumber,  player1Hair,    {{hairChoice, Key::O, Key::P}}},
-    {objRopa1, objBase,   drawLayer::player1Clothes, &Globals::ropaNumber,  player1Clothes, {{clothesChoice, Key::U, Key::I}}},
-    {objHair2, objIABase, drawLayer::player2Hair,    &Globals::hair2Number, player2Hair},
-    {objRopa2, objIABase, drawLayer::player2Clothes, &Globals::ropa2Number, player2Clothes},
+    {objHair1, objBase,   draw_layer::player1Hair,    &Globals::hairNumber,  player1Hair,    {{hairChoice, Key::O, Key::P}}},
+    {objRopa1, objBase,   draw_layer::player1Clothes, &Globals::ropaNumber,  player1Clothes, {{clothesChoice, Key::U, Key::I}}},
+    {objHair2, objIABase, draw_layer::player2Hair,    &Globals::hair2Number, player2Hair},
+    {objRopa2, objIABase, draw_layer::player2Clothes, &Globals::ropa2Number, player2Clothes},
 }};
 // clang-format on
 

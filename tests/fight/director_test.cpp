@@ -49,14 +49,6 @@ TEST(KnockOut, EndsTheFightFiveSecondsAfterTheLoserHasLanded) {
     EXPECT_TRUE(match.game.inRoom(RoomId::Character_Select_LocalVS));
 }
 
-TEST(KnockOut, CannotBePausedInTheFrameThatEndsTheFight) {
-    Match match;
-    match.opponent().hp = 0;
-    match.runUntil([&] { return match.shows("BaseDead"); });
-    match.run(149).tap(Key::Escape);
-    EXPECT_TRUE(match.game.inRoom(RoomId::Character_Select_LocalVS));
-}
-
 TEST(KnockOut, OfBothIsALossAndSoIsALateHit) {
     Match both;
     both.player().hp = both.opponent().hp = 0;

@@ -49,7 +49,8 @@ TEST_P(EveryCharacter, LandsTheAirChainThroughBothTeleportsAtAnyAngle) {
     for (const Vec2 offset : {Vec2{33, 0}, Vec2{4, -56}, Vec2{4, 56}, Vec2{0, 56}, Vec2{33, -30}}) {
         Match match(mirrorMatch());
         place(match, offset, 540);
-        EXPECT_THAT(landedByMashing(match, 5), ElementsAre(Pose::Air1, Pose::Air2, Pose::Air3, Pose::Ground4, Pose::Ground5))
+        EXPECT_THAT(landedByMashing(match, 5),
+                    ElementsAre(Pose::Air1, Pose::Air2, Pose::Air3, Pose::Ground4, Pose::Ground5))
             << "with the foe at " << offset.x << ", " << offset.y;
         EXPECT_EQ(match.audio.timesPlayed(soundCombo), 1);
     }
@@ -58,13 +59,15 @@ TEST_P(EveryCharacter, LandsTheAirChainThroughBothTeleportsAtAnyAngle) {
 TEST_P(EveryCharacter, LandsEveryHitAsTheOpponent) {
     using Move = const State* MoveSlots::*;
     for (const double y : {floorLevel, midAir}) {
-        for (const Move move : {&MoveSlots::attack, &MoveSlots::attack2, &MoveSlots::attack3, &MoveSlots::attack4,
-                                &MoveSlots::attack5, &MoveSlots::airattack, &MoveSlots::airattack2, &MoveSlots::airattack3}) {
+        for (const Move move :
+             {&MoveSlots::attack, &MoveSlots::attack2, &MoveSlots::attack3, &MoveSlots::attack4,
+              &MoveSlots::attack5, &MoveSlots::airattack, &MoveSlots::airattack2, &MoveSlots::airattack3}) {
             Match match(mirrorMatch());
             place(match, {33, 0}, y);
             const State* hit = match.opponent().moves.*move;
             match.opponent().state = hit;
-            EXPECT_NEAR(match.runUntilHurt(Side::Player1, 15), 4 * (2 - match.player().power() / 100), 0.25) << hit->name;
+            EXPECT_NEAR(match.runUntilHurt(Side::Player1, 15), 4 * (2 - match.player().power() / 100), 0.25)
+                << hit->name;
             EXPECT_EQ(match.opponent().state, hit);
         }
     }
@@ -101,6 +104,21 @@ TEST_P(EveryCharacter, FiresBothSpecialsVisiblyAndHurtfullyEvenAfterWinningAClas
     }
 }
 
+TEST_P(EveryCharacter, FiresForwardAtPointBlank) {
+    for (const Side side : {Side::Player1, Side::Player2}) {
+        for (const Slot slot : {Slot::First, Slot::Second}) {
+            Match match(mirrorMatch());
+            place(match, {27, 0});
+            const Fighter& caster = match.fighter(side);
+            EXPECT_GT(match.launch(side, slot).runUntilHurt(otherSide(side)), 0);
+            forEachHead(match.game.room(), side, [](const HeadKind& kind, const Instance& head) {
+                EXPECT_EQ(sign(heading(head.direction).x), kind.fired);
+            });
+            EXPECT_LT(std::abs(std::remainder(caster.angle, 360)), 90);
+        }
+    }
+}
+
 TEST_P(EveryCharacter, ClashesWithBothSpecials) {
     for (const Slot slot : {Slot::First, Slot::Second}) {
         Match match(mirrorMatch());
@@ -115,10 +133,13 @@ TEST_P(EveryCharacter, ClashesWithBothSpecials) {
 
 TEST(Bosses, AreMetFormByForm) {
     const std::vector<std::tuple<int, int, const char*>> fights{
-        {10, 0, "Boss1Idle"},     {20, 1, "Boss2Idle"},      {20, 0, "Boss2Form1Idle"}, {30, 0, "QuentharIdle"},
-        {40, 2, "FinalBossIdle"}, {40, 1, "FinalBoss1Idle"}, {40, 0, "FinalBoss2Idle"}};
+        {10, 0, "Boss1Idle"},     {20, 1, "Boss2Idle"},     {20, 0, "Boss2Form1Idle"},
+        {30, 0, "QuentharIdle"},  {40, 2, "FinalBossIdle"}, {40, 1, "FinalBoss1Idle"},
+        {40, 0, "FinalBoss2Idle"}};
     for (const auto& [stage, fightsLeft, picture] : fights) {
-        EXPECT_TRUE(Match({.room = RoomId::Fight_Story, .stage = stage, .fightsLeft = fightsLeft}).shows(picture)) << picture;
+        EXPECT_TRUE(
+            Match({.room = RoomId::Fight_Story, .stage = stage, .fightsLeft = fightsLeft}).shows(picture))
+            << picture;
     }
 }
 

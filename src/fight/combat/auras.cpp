@@ -75,7 +75,7 @@ public:
 class Burst final : public GameObject {
 public:
     Burst(Game& owner, const PlayerFighter& transforming)
-        : GameObject(owner, objAuraExtra, transforming.position, drawLayer::aura), fighter_(transforming) {
+        : GameObject(owner, objAuraExtra, transforming.position, draw_layer::aura), fighter_(transforming) {
         wear(*this, {"sAuraBurst"_sprite, 30});
     }
 
@@ -103,7 +103,7 @@ private:
 }  // namespace
 
 ChargeEffect::ChargeEffect(Game& owner, const ObjectType& object, const Fighter& charging, Vec2 offset)
-    : GameObject(owner, object, charging.position + offset, drawLayer::aura), fighter(charging) {}
+    : GameObject(owner, object, charging.position + offset, draw_layer::aura), fighter(charging) {}
 
 void ChargeEffect::update() {
     const bool gathering = fighter.state == fighter.moves.charge || fighter.state == fighter.moves.transform;

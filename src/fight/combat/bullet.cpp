@@ -32,7 +32,7 @@ const std::array<BulletKind, 4> kinds{{
 class Bullet final : public GameObject {
 public:
     Bullet(Game& owner, const BulletKind& kind, Vec2 at, Vec2 target)
-        : GameObject(owner, kind.object, at, drawLayer::projectile), kind_(kind) {
+        : GameObject(owner, kind.object, at, draw_layer::projectile), kind_(kind) {
         sprite = kind.sprite;
         imageSpeed = game.perSecond(15);
         collisionPartners = kind.stoppedBy;

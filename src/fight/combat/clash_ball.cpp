@@ -13,7 +13,7 @@ constexpr double gapForFullSize = 290;
 class ClashPiece final : public GameObject {
 public:
     ClashPiece(Game& owner, const ObjectType& object, Vec2 at, const Fighter& either)
-        : GameObject(owner, object, at, drawLayer::impact), either_(either) {}
+        : GameObject(owner, object, at, draw_layer::impact), either_(either) {}
 
     void update() override {
         if (!either_.clash && !either_.foe().clash) destroy();

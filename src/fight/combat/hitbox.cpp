@@ -14,7 +14,7 @@ class Hitbox final : public GameObject {
 public:
     Hitbox(Game& owner, const Fighter& striker, const Strike& strike)
         : GameObject(owner, strike.object, striker.ahead(strike.ahead) - Vec2{0, strike.above},
-                     drawLayer::smear),
+                     draw_layer::smear),
           striker_(striker),
           kind_(strike.object) {
         sprite = strike.sprite;

@@ -11,7 +11,7 @@ namespace {
 class Impact final : public GameObject {
 public:
     Impact(Game& owner, const ObjectType& object, Vec2 at, Sprite look, double picturesPerSecond)
-        : GameObject(owner, object, at, drawLayer::impact) {
+        : GameObject(owner, object, at, draw_layer::impact) {
         sprite = look;
         imageSpeed = game.perSecond(picturesPerSecond);
     }

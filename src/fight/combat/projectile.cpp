@@ -2,6 +2,7 @@
 #include "fight/combat/projectile.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "fight/combat/clash_ball.h"
 #include "fight/combat/special_effects.h"
@@ -19,7 +20,7 @@ constexpr double picturesPerSecond = 15;
 class Head final : public ProjectilePiece {
 public:
     Head(Game& /*owner*/, Fighter& firedBy, const HeadKind& kind, Vec2 at, const Shot& shot)
-        : ProjectilePiece(firedBy, kind.head, at, shot.head, drawLayer::projectile),
+        : ProjectilePiece(firedBy, kind.head, at, shot.head, draw_layer::projectile),
           kind_(kind),
           aura_(shot.trail) {
         hasAura = shot.kind == Shot::Kind::Beam;
@@ -56,7 +57,7 @@ private:
 class Glow final : public ProjectilePiece {
 public:
     Glow(Game& /*owner*/, Fighter& firedBy, Vec2 at, Sprite look)
-        : ProjectilePiece(firedBy, projectilesOf(firedBy.side).glow, at, look, drawLayer::projectile) {}
+        : ProjectilePiece(firedBy, projectilesOf(firedBy.side).glow, at, look, draw_layer::projectile) {}
 
     void update() override {
         const SideStates& states = caster.states;
@@ -83,9 +84,18 @@ Vec2 placed(const Fighter& caster, Vec2 offset, int side) {
     return caster.position + Vec2{offset.x * side, offset.y};
 }
 
+/// A head that started beyond a near foe would be aimed backward, and fly out through its caster.
+/// That one starts halfway to the foe instead.
+Vec2 startingPoint(const Fighter& caster, Vec2 offset, int side) {
+    const Vec2 usual = placed(caster, offset, side);
+    const Vec2 toFoe = caster.foe().position - usual;
+    const bool aimsBackward = atLeast(-side * toFoe.x, std::abs(toFoe.y));
+    return aimsBackward ? midpoint(caster.position, caster.foe().position) : usual;
+}
+
 void launchHead(Fighter& caster, const HeadKind& kind, const Shot& shot) {
     const Shot::Left changes = kind.fired == leftward ? shot.left : Shot::Left{};
-    const Vec2 at = placed(caster, changes.headAt.value_or(shot.headAt), kind.fired);
+    const Vec2 at = startingPoint(caster, changes.headAt.value_or(shot.headAt), kind.fired);
     Head& head = caster.game.create<Head>(caster, kind, at, shot);
     if (changes.head != nullptr) head.sprite = changes.head;
     head.scale = changes.scale;

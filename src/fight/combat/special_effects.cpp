@@ -11,7 +11,7 @@ namespace {
 class CinematicBackdrop final : public GameObject {
 public:
     CinematicBackdrop(Game& owner, Vec2 at)
-        : GameObject(owner, objSpecialWall, at, drawLayer::cinematicBackdrop) {
+        : GameObject(owner, objSpecialWall, at, draw_layer::cinematicBackdrop) {
         sprite = "sSpecialWall"_sprite;
         imageSpeed = game.perSecond(15);
     }
@@ -24,7 +24,7 @@ public:
 
 class PulsingFlash final : public GameObject {
 public:
-    explicit PulsingFlash(Game& owner) : GameObject(owner, objFlash2, {}, drawLayer::flash) {
+    explicit PulsingFlash(Game& owner) : GameObject(owner, objFlash2, {}, draw_layer::flash) {
         sprite = "sFlash2"_sprite;
     }
 
@@ -39,7 +39,7 @@ public:
 
 class BriefFlash final : public GameObject {
 public:
-    explicit BriefFlash(Game& owner) : GameObject(owner, objFlash, {}, drawLayer::flash) {
+    explicit BriefFlash(Game& owner) : GameObject(owner, objFlash, {}, draw_layer::flash) {
         constexpr int life = 5;
         sprite = "sFlash"_sprite;
         setTimer(0, life);

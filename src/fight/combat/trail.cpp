@@ -16,7 +16,7 @@ constexpr double hiddenByGlow = 8;  // A gap this short between the glow and the
 }  // namespace
 
 Trail::Trail(Game& /*owner*/, Fighter& firedBy, const HeadKind& kind, const Instance& head, Sprite look)
-    : ProjectilePiece(firedBy, kind.trail, head.position, look, drawLayer::trail), kind_(kind) {
+    : ProjectilePiece(firedBy, kind.trail, head.position, look, draw_layer::trail), kind_(kind) {
     angle = head.angle;
 }
 

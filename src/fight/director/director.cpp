@@ -35,7 +35,7 @@ const std::array<Round, 3> rounds{{
 }  // namespace
 
 Director::Director(Game& owner, FightEnding ending)
-    : FightClock(owner, objCamara, {}, drawLayer::hud), ending_(ending) {}
+    : FightClock(owner, objCamara, {}, draw_layer::hud), ending_(ending) {}
 
 void Director::beginFrame() {
     room().stick.update(game.input(), room().guiSize);

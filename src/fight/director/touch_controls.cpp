@@ -32,7 +32,7 @@ constexpr std::array<VirtualKey, 12> virtualKeys{{
 class TouchPicture : public GameObject {
 public:
     TouchPicture(Game& owner, const ObjectType& object, Sprite look, Vec2 at)
-        : GameObject(owner, object, at, drawLayer::touchControls) {
+        : GameObject(owner, object, at, draw_layer::touchControls) {
         sprite = look;
         alpha = controlsAlpha;
     }

@@ -1,8 +1,6 @@
 // The timers, the tilt and the picture of a fighter of either side.
 #include "fight/fighter/character.h"
 
-#include <cmath>
-
 #include "fight/combat/projectile_types.h"
 #include "fight/draw_layers.h"
 #include "fight/fighter/pose_manner.h"
@@ -11,7 +9,6 @@ namespace skyclash {
 namespace {
 
 constexpr double halfTurn = 180;
-constexpr double steepestTilt = 135;
 
 void choose(const State*& slot, const std::vector<const State*>& specials, int choice) {
     if (choice >= 0 && choice < std::ssize(specials)) slot = specials[choice];
@@ -22,7 +19,7 @@ void choose(const State*& slot, const std::vector<const State*>& specials, int c
 CharacterFighter::CharacterFighter(Game& owner, const Character& character, Vec2 at,
                                    const SideStates& sideStates, const Intake& intake)
     : Fighter(owner, character.object, at,
-              character.object.is(objPlayer1) ? drawLayer::player1 : drawLayer::player2, sideStates),
+              character.object.is(objPlayer1) ? draw_layer::player1 : draw_layer::player2, sideStates),
       character_(character),
       intake_(intake) {
     moves = character.moves;
@@ -66,8 +63,6 @@ void CharacterFighter::tiltAlongHeads() {
     forEachHead(room(), side, [this](const HeadKind& kind, const Instance& head) {
         if (state != states.clash && !inSpecial(kind.slot)) return;
         angle = head.angle - (kind.fired == leftward ? halfTurn : 0);
-        // A head that starts beyond a near foe flies back at it. That must not turn the caster upside down.
-        if (std::abs(std::remainder(angle, 2 * halfTurn)) > steepestTilt) angle -= halfTurn;
     });
 }
 
