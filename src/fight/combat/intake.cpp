@@ -74,6 +74,8 @@ void suffer(Fighter& victim, const IntakeRule::Hit& hit, Contact contact) {
         setFightMode(victim.room(), FightMode::Running);
     }
     if (hit.sound != nullptr) victim.game.play(*hit.sound);
+    // After the knock-out the director will undo the reaction, but the fight lingers that much longer.
+    if (victim.state == victim.states.dead || victim.state == victim.states.win) armEndOfFight(victim.game);
     victim.state = hit.reaction;
 }
 

@@ -55,7 +55,7 @@ void showCinematicBackdrop(Game& game, Vec2 at) {
 }
 
 void showPulsingFlash(Game& game) {
-    game.create<PulsingFlash>();
+    if (!game.room().exists(objFlash2)) game.create<PulsingFlash>();
 }
 
 void showBriefFlash(Game& game) {
