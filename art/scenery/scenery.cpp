@@ -29,6 +29,14 @@ void paintVeil(cairo_t* cr, Color light) {
     });
 }
 
+void paintAir(cairo_t* cr, Color air) {
+    const auto veil = [&](Vec2 at) {
+        const double inside = smoothRamp(wallDistance + 220, wallDistance - 80, std::abs(at.x - middle));
+        return faded(air, inside * smoothRamp(250, 600, at.y) * smoothRamp(floorLine + 40, brink - 10, at.y));
+    };
+    wash(cr, landscape, veil, soft);
+}
+
 void paintWalls(cairo_t* cr, const Place& place) {
     for (const double inward : {1.0, -1.0}) {
         const Saved wall(cr, {middle - inward * wallDistance, floorLine}, 0, {inward, 1});
@@ -77,6 +85,7 @@ void paintArena(cairo_t* cr, int arena, const Box& target) {
     const Box source{target.left, onScreen(target.top), target.right, onScreen(target.bottom)};
     paintFramed(cr, source, target, [&](cairo_t* canvas) {
         place.paint(canvas);
+        paintAir(canvas, place.air);
         paintWalls(canvas, place);
         bloom(canvas, place.bloomThreshold, bloomStrength);
     });

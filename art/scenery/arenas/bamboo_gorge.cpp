@@ -315,6 +315,7 @@ void paintLanternPost(cairo_t* cr) {
 const Place bambooGorge{.paint = paintBambooGorge,
                         .paintMarker = paintLanternPost,
                         .wallLight = lanternLight,
+                        .air = rgb(0xb0dac8, 0.1),
                         .bloomThreshold = 0.93,
                         .postcard = {900, 610, 410}};
 

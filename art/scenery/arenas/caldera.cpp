@@ -295,6 +295,7 @@ void paintFireColumn(cairo_t* cr) {
 const Place caldera{.paint = paintCaldera,
                     .paintMarker = paintFireColumn,
                     .wallLight = fireLight,
+                    .air = rgb(0xe89078, 0.09),
                     .bloomThreshold = 0.58,
                     .postcard = {920, 625, 370}};
 

@@ -235,8 +235,8 @@ void paintGlacier(cairo_t* cr) {
     });
     paintSky(cr);
     paintAurora(cr);
-    paintRange(cr, far, 722, 0.45);
-    paintRange(cr, near, 742, 0.14);
+    paintRange(cr, far, 722, 0.54);
+    paintRange(cr, near, 742, 0.24);
     paintMist(cr, 700, 24, rgb(0x68acd0, 0.6));
     paintIceFront(cr);
     paintLake(cr);
@@ -261,6 +261,7 @@ void paintIceSpire(cairo_t* cr) {
 const Place glacier{.paint = paintGlacier,
                     .paintMarker = paintIceSpire,
                     .wallLight = frost,
+                    .air = rgb(0x88c0dc, 0.09),
                     .bloomThreshold = 0.72,
                     .postcard = {900, 620, 400}};
 

@@ -126,7 +126,7 @@ void paintButtes(cairo_t* cr) {
     });
     wash(cr, band(horizon + 10, brink + 10), [](Vec2 at) { return hazeAt(at.x); });
     paintValley(cr, far, 726, 0.42, 0.62);
-    paintValley(cr, near, 752, 0.12, 0.36);
+    paintValley(cr, near, 752, 0.17, 0.4);
     paintMist(cr, 745, 9, rgb(0xe8809a, 0.5));
     paintShafts(cr, sun, 480, rgb(0xffb070, 0.2));
     paintFlock(cr, {850, 560, 960, 600}, 7, rgb(0x6a3470));
@@ -253,6 +253,7 @@ void paintMenhir(cairo_t* cr) {
 const Place mesa{.paint = paintMesa,
                  .paintMarker = paintMenhir,
                  .wallLight = glyphLight,
+                 .air = rgb(0xf8b0a8, 0.09),
                  .bloomThreshold = 0.78,
                  .postcard = {920, 630, 360}};
 

@@ -180,8 +180,8 @@ void paintShatteredMoon(cairo_t* cr) {
     paintEclipse(cr);
     paintBelt(cr);
     paintBrokenGlobe(cr, {1160, 540}, 100, eclipse, riftLight);
-    paintHighlands(cr, far, 728, 0.4);
-    paintHighlands(cr, near, 752, 0.12);
+    paintHighlands(cr, far, 728, 0.5);
+    paintHighlands(cr, near, 752, 0.24);
     paintMist(cr, 738, 18, rgb(0xc078c0, 0.55));
     paintRegolith(cr);
     paintMotes(cr, band(620, 840), 80, {0, -0.8}, rgb(0xf0b0ff, 0.8));
@@ -216,6 +216,7 @@ void paintFloatingObelisk(cairo_t* cr) {
 const Place shatteredMoon{.paint = paintShatteredMoon,
                           .paintMarker = paintFloatingObelisk,
                           .wallLight = riftLight,
+                          .air = rgb(0xb8a0e0, 0.11),
                           .bloomThreshold = 0.66,
                           .postcard = {950, 615, 400}};
 

@@ -300,6 +300,7 @@ void paintBannerColumn(cairo_t* cr) {
 const Place skyRuins{.paint = paintSkyRuins,
                      .paintMarker = paintBannerColumn,
                      .wallLight = rgb(0xffe0a0),
+                     .air = rgb(0x98c0f0, 0.09),
                      .bloomThreshold = 0.96,
                      .postcard = {900, 625, 370}};
 
