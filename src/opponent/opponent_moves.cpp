@@ -25,7 +25,10 @@ void OpponentMelee::keepChain(Fighter& self, bool entering) const {
 }
 
 const State* OpponentMelee::finish(Fighter& self) const {
-    if (position() == Hit::Ground5) return self.states.steered;
+    if (position() == Hit::Ground5) {
+        self.speed = 0;  // The keyboard's state knows nothing of the approach, and would glide on with it.
+        return self.states.steered;
+    }
     return followUp(self) != nullptr && chains(self) ? followUp(self) : self.states.normal;
 }
 

@@ -14,6 +14,7 @@ extern const SpecialMove IAState_Fighter1Form0Special1, IAState_Fighter1Form1Spe
 /// Jumps above player one and hurls a sphere down.
 extern const State& IAState_Fighter1Form0Special2;
 /// A rush of three blows and, if the last one launches player one, a beam after it.
+/// It needs a wind-up picture of at least 14 frames.
 extern const State& IAState_Fighter1Form1Special2;
 
 }  // namespace skyclash

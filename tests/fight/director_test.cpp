@@ -49,6 +49,16 @@ TEST(KnockOut, EndsTheFightFiveSecondsAfterTheLoserHasLanded) {
     EXPECT_TRUE(match.game.inRoom(RoomId::Character_Select_LocalVS));
 }
 
+TEST(KnockOut, IsNotUndoneByALateHitButLingersForIt) {
+    Match match;
+    match.place({700, floorLevel}, {1100, floorLevel}).opponent().hp = 0;
+    match.run(100);
+    fireBullet(match.player(), 0, 1);
+    match.run(150);
+    EXPECT_TRUE(match.shows("BaseDead"));
+    EXPECT_TRUE(match.runUntilRoom(RoomId::Character_Select_LocalVS, 20));
+}
+
 TEST(KnockOut, OfBothIsALossAndSoIsALateHit) {
     Match both;
     both.player().hp = both.opponent().hp = 0;

@@ -98,6 +98,15 @@ TEST(KeyboardLayout, KeepsTheFighterOnlyWhileItsKeysArePressed) {
     EXPECT_EQ(match.opponent().state, &IAState_Normal);
 }
 
+TEST(KeyboardLayout, TakesOverAfterHitFiveWithoutAGlide) {
+    Match match;
+    match.opponent().state = match.opponent().moves.attack5;
+    match.run(8).player().position.x -= 100;
+    ASSERT_TRUE(match.runUntil([&] { return match.opponent().state == &EnemyState_Normal; }, 5));
+    const double x = match.opponent().position.x;
+    EXPECT_EQ(match.run(20).game.room().first(objPlayer2)->position.x, x);
+}
+
 TEST(KeyboardLayout, JumpsTeleportsAndShoots) {
     Match match;
     match.place({700, floorLevel}, {1100, floorLevel});
