@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <span>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace skyclash {
 namespace {
 
@@ -13,6 +17,15 @@ SDL_BlendMode premultipliedBlending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// Once it has seen a large block freed, glibc keeps such blocks for reuse, in every thread that decoded a
+// page: hundreds of megabytes after a few fights. A fixed threshold makes it hand them back.
+void returnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    constexpr int largeBlock = 256 * 1024;
+    ::mallopt(M_MMAP_THRESHOLD, largeBlock);  // NOLINT(concurrency-mt-unsafe): no thread has started yet.
+#endif
 }
 
 bool isOpaque(SDL_Surface& surface) {
@@ -36,6 +49,7 @@ void unpremultiply(SDL_Surface& surface) {
 }  // namespace
 
 PictureDecoders::PictureDecoders() : decoders_(IMG_Quit) {
+    returnLargeBlocksWhenFreed();
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) failWithSdlError("cannot start the PNG decoder");
 }
 
