@@ -101,7 +101,9 @@ void paintStepper(cairo_t* cr, const Box& face, bool lit) {
 /// A button's face is its mask, so what looks clickable is what can be clicked.
 Artwork button(auto paint, auto... details) {
     return artwork([=](cairo_t* cr, const SpriteInfo& sprite, int frame) {
-        paint(cr, sprite.mask.extent, details..., frame == 1);
+        const Box& face = sprite.mask.extent;
+        cairo_translate(cr, face.centre().x, face.centre().y);
+        paint(cr, Box::centred(face.width(), face.height()), details..., frame == 1);
     });
 }
 

@@ -101,10 +101,12 @@ TEST(KeyboardLayout, KeepsTheFighterOnlyWhileItsKeysArePressed) {
 TEST(KeyboardLayout, TakesOverAfterHitFiveWithoutAGlide) {
     Match match;
     match.opponent().state = match.opponent().moves.attack5;
-    match.run(8).player().position.x -= 100;
+    match.run(8);
+    match.player().position.x -= 100;
     ASSERT_TRUE(match.runUntil([&] { return match.opponent().state == &EnemyState_Normal; }, 5));
     const double x = match.opponent().position.x;
-    EXPECT_EQ(match.run(20).game.room().first(objPlayer2)->position.x, x);
+    match.run(20);
+    EXPECT_EQ(match.opponent().position.x, x);
 }
 
 TEST(KeyboardLayout, JumpsTeleportsAndShoots) {

@@ -26,8 +26,9 @@ Box withMargin(Vec2 face) {
     return Box::centred(face.x + 2 * margin, face.y + 2 * margin);
 }
 
-SpriteInfo button(const std::string& name, const std::string& atlas, Vec2 face) {
-    return {name, atlas, 2, withMargin(face), Mask::box(Box::centred(face.x, face.y))};
+SpriteInfo button(const std::string& name, const std::string& atlas, Vec2 face, Vec2 centre = {}) {
+    const Box area = Box::centred(face.x, face.y).moved(centre);
+    return {name, atlas, 2, withMargin(face).moved(centre), Mask::box(area)};
 }
 
 /// A backdrop has an atlas to itself, so that its page is opaque and no larger than the picture.
@@ -93,7 +94,7 @@ void addMenuSprites(SpriteList& sprites) {
 
         {"sCellCursor", "select", 2, Box::centred(92, 92)},
         {"sArenaFrame", "select", arenaCount, Box::centred(176, 96)},
-        button("sStartButton", "select", startButton),
+        button("sStartButton", "select", startButton, {0, 13}),  // Clear of the arena's thumbnail.
 
         backdrop("Pause"),
         {"sControlsPane", "pause", 2, withMargin({276, 300})},

@@ -60,7 +60,7 @@ constexpr std::array<ButtonRow, 4> buttons{{
 
 constexpr ButtonRow startButton{.type = {"objStartMatch"},
                                 .picture = "sStartButton",
-                                .at = {320, 451},
+                                .at = {320, 438},
                                 .trigger = Trigger::Press,
                                 .act = startMatch,
                                 .isPresent = isReady};

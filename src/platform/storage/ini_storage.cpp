@@ -2,6 +2,7 @@
 #include "platform/storage/ini_storage.h"
 
 #include <utility>
+#include <vector>
 
 #include "platform/storage/files.h"
 #include "platform/storage/ini_text.h"
@@ -38,7 +39,9 @@ void IniStorage::write(std::string_view file, std::string_view section, std::spa
     }
     try {
         const auto text = soundText(path, section);
-        replaceFile(path, withNumbers(text.value_or(""), section, text ? record.unsaved : record.known));
+        std::vector<Entry> owed(entries.begin(), entries.end());  // First, so that they keep their order.
+        for (const auto& [key, value] : text ? record.unsaved : record.known) owed.push_back({key, value});
+        replaceFile(path, withNumbers(text.value_or(""), section, owed));
         record.unsaved.clear();
         record.warned = false;
     } catch (const std::system_error& error) {

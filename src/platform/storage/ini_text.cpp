@@ -55,10 +55,11 @@ std::optional<Storage::Numbers> numbersIn(std::string_view text, std::string_vie
     return numbers;
 }
 
-std::string withNumbers(std::string_view text, std::string_view section, const Storage::Numbers& numbers) {
+std::string withNumbers(std::string_view text, std::string_view section,
+                        std::span<const Storage::Entry> numbers) {
     Document document(text);
     for (const auto& [key, number] : numbers) {
-        document.SetValue(std::string(section).c_str(), key.c_str(), spell(number).c_str());
+        document.SetValue(std::string(section).c_str(), std::string(key).c_str(), spell(number).c_str());
     }
     std::string result;
     document.Save(result);
