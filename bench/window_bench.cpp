@@ -20,9 +20,10 @@ constexpr int characters = 8;
 constexpr int fights = 100;
 constexpr Seconds intro{3.5};
 
-// Everybody is unlocked, and the player neither wins nor loses in a hurry.
+// Everything is unlocked, the look is the heaviest, and the player neither wins nor loses in a hurry.
 constexpr std::string_view save =
-    "[Caracter]\nmaxHP=100000\nmaxPowerLevel=100\nbasePowerLevel=25\nEnemie=4\nTransformations=4\n";
+    "[Caracter]\nmaxHP=100000\nmaxPowerLevel=100\nbasePowerLevel=25\nEnemie=4\nTransformations=4\n"
+    "Hair=1\nRopa=2\n";
 
 double median(Samples samples) {
     std::ranges::sort(samples);
@@ -119,7 +120,7 @@ public:
 private:
     Process& startEmpty() {
         stop();
-        const std::string atlas = spriteNamed("sTitleBackdrop")->atlas;
+        const std::string atlas = spriteNamed("sStoryBackdrop")->atlas;  // The size of the window.
         empty_.emplace(Words{SKYCLASH_EMPTY_WINDOW, SKYCLASH_ASSET_DIR "/atlases/" + atlas + "-0.png"},
                        confinedTo(display_));
         empty_->awaitOutput("Showing");

@@ -45,8 +45,12 @@ void CharacterFighter::onTimer(int timer) {
     }
 }
 
+// Only the forms that this fight can show: the present one, those within reach, and the first, to which a
+// knock-out returns.
 void CharacterFighter::listAtlases(AtlasSet& atlases) const {
-    for (const PictureTable& table : character_.forms) table.listAtlases(atlases);
+    for (int each = 0; each < std::ssize(character_.forms); ++each) {
+        if (each == form || each <= formMax) character_.forms[each].listAtlases(atlases);
+    }
 }
 
 void CharacterFighter::tiltBody() {

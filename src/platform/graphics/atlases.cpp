@@ -13,11 +13,18 @@ namespace {
 // More than the catalog holds, so that drawing never allocates.
 constexpr std::size_t roomForSprites = 4096;
 
+/// A page that is being decoded on a thread of its own.
 struct Decoding {
-    std::string_view name;
-    AtlasIndex index;
-    std::vector<std::future<Picture>> pages;
+    Page* page;
+    std::uintmax_t fileSize;
+    std::future<Picture> picture;
 };
+
+Decoding startDecoding(const std::filesystem::path& file, Page& page, bool premultiplied) {
+    std::error_code leftToTheDecoder;
+    return {&page, std::filesystem::file_size(file, leftToTheDecoder),
+            std::async(std::launch::async, loadPremultiplied, file, premultiplied)};
+}
 
 bool liesOn(const Page& page, const SDL_Rect& texels) {
     return texels.x >= 0 && texels.y >= 0 && texels.w <= page.size.x - texels.x &&
@@ -56,28 +63,32 @@ const Cel& Atlases::cel(const SpriteInfo& sprite, int frame) {
 }
 
 void Atlases::load(std::span<const std::string_view> names) {
+    std::map<std::string, AtlasIndex> indices;
+    decltype(loaded_) fresh;
     std::vector<Decoding> work;
-    for (const std::string_view name : names) {
-        if (name.empty() || loaded_.contains(name)) continue;
-        Decoding& job = work.emplace_back();
-        job.name = name;
-        job.index = AtlasIndex::read(folder_ / (std::string(name) + ".json"));
-        for (const std::string& file : job.index.pages) {
-            job.pages.push_back(
-                std::async(std::launch::async, loadPremultiplied, folder_ / file, premultiplied_));
+    for (const std::string_view wanted : names) {
+        const std::string name(wanted);
+        if (name.empty() || loaded_.contains(name) || fresh.contains(name)) continue;
+        const AtlasIndex& index = indices[name] = AtlasIndex::read(folder_ / (name + ".json"));
+        std::vector<Page>& pages = fresh[name].pages;
+        pages.resize(index.pages.size());
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            work.push_back(startDecoding(folder_ / index.pages[i], pages[i], premultiplied_));
         }
     }
-    // Only this thread may make textures.
-    for (Decoding& job : work) {
-        Atlas atlas;
-        for (auto& page : job.pages) atlas.pages.push_back(upload(renderer_, page.get()));
-        for (const auto& [sprite, frames] : job.index.sprites) {
+
+    // Only this thread may make textures. It starts on the small pages while the large ones still decode.
+    std::ranges::sort(work, {}, &Decoding::fileSize);
+    for (Decoding& each : work) *each.page = upload(renderer_, each.picture.get());
+
+    for (auto& [name, atlas] : fresh) {
+        for (const auto& [sprite, frames] : indices.at(name).sprites) {
             std::vector<Cel>& cels = atlas.sprites[sprite];
-            for (const auto& frame : frames) cels.push_back(celOf(frame, atlas.pages, job.name));
+            for (const auto& frame : frames) cels.push_back(celOf(frame, atlas.pages, name));
         }
-        loaded_.emplace(job.name, std::move(atlas));
         ++loads_;
     }
+    loaded_.merge(fresh);
 }
 
 const std::vector<Cel>& Atlases::lookUp(const SpriteInfo& sprite) {
