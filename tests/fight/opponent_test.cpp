@@ -82,6 +82,12 @@ TEST(Ai, BeatsAPlayerWhoDoesNothing) {
     }
 }
 
+TEST(Ai, TurnsToAPlayerWhoHoversBehindIt) {
+    Match match({.aiDecides = true});
+    match.player().position = match.opponent().position + Vec2{30, 0};
+    EXPECT_GT(match.runUntilHurt(Side::Player1, 30), 0);
+}
+
 TEST(Ai, FightsWithNoPowerAtAll) {
     Match match({.room = RoomId::Fight_Story, .stage = 20, .aiDecides = true});
     EXPECT_GT(match.runUntilHurt(Side::Player1), 0);

@@ -72,6 +72,11 @@ TEST_F(SaveOnDisk, ReadsEveryWayOfWritingANumberAndNothingElse) {
     EXPECT_EQ(warnings(), 0);
 }
 
+TEST_F(SaveOnDisk, ANewFileHasItsKeysInTheOrderGiven) {
+    write({{"Ropa", 1}, {"Hair", 2}});
+    EXPECT_THAT(folder.read("Save.sav"), HasSubstr("Ropa=1\nHair=2"));
+}
+
 TEST_F(SaveOnDisk, AWriteKeepsWhatItDoesNotKnow) {
     folder.write("Save.sav", "[Caracter]\nHair=1\nMotto=fly high\n[Mod]\n; by hand\nspeed=2\n");
     write({{"Hair", 2}, {"maxHP", 0.1 + 0.2}, {"Stages", 1e6}});

@@ -37,7 +37,8 @@ constexpr Row rowOf(Pose pose) {
         case Pose::Shoot:       return {{perSecond(12),     TiesLeft},  {perSecond(10), TiesLeft}};
         case Pose::Special1:    return {{perSecond(10)},                {perSecond(10), TiesRight}};
         case Pose::Special2:    return {{perSecond(10),     TiesLeft},  {perSecond(10), TiesRight}};
-        case Pose::AirIdle:     return {{perSecond(10)},                {perSecond(14)}};
+        // The AI does not move before it strikes a near foe. It must turn here, or swing at nothing for ever.
+        case Pose::AirIdle:     return {{perSecond(10)},                {perSecond(14), TiesLeft}};
         case Pose::Charge:      return {{perFrame(0.4),     TiesRight}, {perSecond(14), TiesRight}};
         case Pose::Teleport:    return {{perFrame(0.16)},               {perFrame(0.08)}};
         case Pose::Transform:   return {{perSecond(12)},                {perSecond(12)}};
