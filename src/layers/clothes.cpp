@@ -1,5 +1,5 @@
 // The two clothes families. They look the same in every form.
-#include "fight/fighter/default_character.h"
+#include "fight/fighter/player/default_character.h"
 #include "layers/wardrobes.h"
 
 namespace skyclash {

@@ -1,7 +1,7 @@
 // The default opponent's melee moves, charge and pictures.
 #include "opponent/default_character.h"
 
-#include "fight/fighter/default_character.h"
+#include "fight/fighter/player/default_character.h"
 #include "opponent/default_specials.h"
 
 namespace skyclash {

@@ -5,7 +5,7 @@
 #include "fight/combat/special_effects.h"
 #include "fight/fight_mode.h"
 #include "fight/fighter/movement.h"
-#include "fight/fighter/player_states.h"
+#include "fight/fighter/player/player_states.h"
 
 namespace skyclash {
 namespace {

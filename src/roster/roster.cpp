@@ -1,7 +1,7 @@
 // The table of characters by number, and the spawner that reads it.
 #include "roster/roster.h"
 
-#include "fight/fighter/default_fighter.h"
+#include "fight/fighter/player/default_fighter.h"
 #include "opponent/opponent_fighter.h"
 #include "roster/opponent/characters.h"
 #include "roster/player/characters.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fight/combat/projectile_types.h"
-#include "fight/fighter/player_states.h"
+#include "fight/fighter/player/player_states.h"
 #include "tests/support/match.h"
 
 namespace skyclash::test {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fight/combat/bullet.h"
-#include "fight/fighter/player_states.h"
+#include "fight/fighter/player/player_states.h"
 #include "opponent/ai.h"
 #include "runtime/explosion.h"
 #include "tests/support/match.h"
@@ -97,7 +97,8 @@ TEST(TouchPanel, LightsTheMovesOnOffer) {
     const auto iconsAt = [&](double ki) {
         match.player().ki = ki;
         match.run();
-        return std::array{match.shows("sSpecial1Icon"), match.shows("sSpecial2Icon"), match.shows("sTransformIcon")};
+        return std::array{match.shows("sSpecial1Icon"), match.shows("sSpecial2Icon"),
+                          match.shows("sTransformIcon")};
     };
     EXPECT_EQ(iconsAt(39.9), (std::array{false, false, true}));
     EXPECT_EQ(iconsAt(40), (std::array{true, false, true}));

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "fight/combat/bullet.h"
-#include "fight/fighter/player_states.h"
+#include "fight/fighter/player/player_states.h"
 #include "opponent/opponent_states.h"
 #include "tests/support/match.h"
 

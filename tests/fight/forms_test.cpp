@@ -69,7 +69,8 @@ TEST(Shake, RidesOnTheCameraAndLeavesNoTrace) {
     match.run(40);
     EXPECT_EQ(picture.view.centre().x, 1000);
     EXPECT_EQ(picture.viewAngle, 0);
-    EXPECT_THAT(match.log.lines, testing::ElementsAre("Screenshake started!", "Delay ended!", "Screenshake destroyed!"));
+    EXPECT_THAT(match.log.lines,
+                testing::ElementsAre("Screenshake started!", "Delay ended!", "Screenshake destroyed!"));
 }
 
 }  // namespace

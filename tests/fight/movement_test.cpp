@@ -8,8 +8,10 @@ namespace skyclash::test {
 namespace {
 
 TEST(Flight, StopsFivePixelsFromWallsAndFoesAndRightAtFloorAndCeiling) {
-    const std::vector<std::pair<Key, Vec2>> stops{
-        {Key::A, {559, midAir}}, {Key::D, {1100 - 33, midAir}}, {Key::W, {700.5, 478}}, {Key::S, {700.5, floorLevel}}};
+    const std::vector<std::pair<Key, Vec2>> stops{{Key::A, {559, midAir}},
+                                                  {Key::D, {1100 - 33, midAir}},
+                                                  {Key::W, {700.5, 478}},
+                                                  {Key::S, {700.5, floorLevel}}};
     for (const auto& [key, stop] : stops) {
         Match match;
         match.place({700.5, midAir}, {1100, midAir}).hold(key).run(60);
@@ -50,7 +52,8 @@ TEST(Camera, KeepsBothFightersOnScreenInOppositeCorners) {
     EXPECT_EQ(view.width(), 720);
     for (const Side side : {Side::Player1, Side::Player2}) {
         const Box box = match.fighter(side).box();
-        EXPECT_TRUE(view.left <= box.left && view.right >= box.right && view.top <= box.top && view.bottom >= box.bottom);
+        EXPECT_TRUE(view.left <= box.left && view.right >= box.right && view.top <= box.top &&
+                    view.bottom >= box.bottom);
     }
 }
 

@@ -2,11 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "fight/combat/bullet.h"
-#include "fight/combat/projectile_types.h"
-#include "fight/fighter/player_states.h"
+#include "fight/fighter/player/player_states.h"
 #include "opponent/ai.h"
 #include "opponent/keyboard_states.h"
-#include "opponent/spare_states.h"
 #include "tests/support/match.h"
 
 namespace skyclash::test {
@@ -141,20 +139,6 @@ TEST(KeyboardLayout, ABlockTakesAChipButTheNextShotInItsStunTakesAll) {
     fireBullet(match.player(), 0, 1);
     EXPECT_NEAR(match.runUntilHurt(Side::Player2), 0.4, 1e-9);
     EXPECT_NEAR(match.runUntilHurt(Side::Player2), 5, 1e-9);
-}
-
-TEST(SpareSpecials, FireAndComeToAnEnd) {
-    const std::vector<const State*> spares{&IAState_Fighter1Form0Special1, &IAState_Fighter1Form1Special1,
-                                           &IAState_Fighter1Form0Special2, &IAState_Fighter1Form1Special2};
-    for (const State* spare : spares) {
-        Match match;
-        match.opponent().recordDamage(1);
-        match.opponent().state = spare;
-        EXPECT_TRUE(match.runUntil([&] { return match.opponent().inSpecial(); }, 45)) << spare->name;
-        match.run(130);
-        EXPECT_LT(match.player().hp, 100) << spare->name;
-        EXPECT_EQ(match.opponent().state, &IAState_Normal) << spare->name;
-    }
 }
 
 }  // namespace

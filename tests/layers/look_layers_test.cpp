@@ -53,7 +53,8 @@ TEST(LookLayers, ShowTheirSubstitutesAndOddNames) {
     }
 }
 
-void expectDressed(const Match& match, const Fighter& fighter, std::string_view clothes, std::string_view hair) {
+void expectDressed(const Match& match, const Fighter& fighter, std::string_view clothes,
+                   std::string_view hair) {
     const std::vector<SpriteDraw> drawn = match.sprites();
     const auto body = std::ranges::find_if(drawn, [&](const SpriteDraw& draw) {
         return draw.sprite == fighter.sprite && draw.position == fighter.position;
@@ -62,8 +63,8 @@ void expectDressed(const Match& match, const Fighter& fighter, std::string_view 
     ASSERT_TRUE(body[1].sprite->name.starts_with(clothes)) << body[1].sprite->name;
     ASSERT_TRUE(body[2].sprite->name.starts_with(hair)) << body[2].sprite->name;
     for (const SpriteDraw& layer : {body[1], body[2]}) {
-        ASSERT_TRUE(layer.position == body->position && layer.frame == body->frame && layer.scale == body->scale &&
-                    layer.angle == body->angle && layer.tint == body->tint)
+        ASSERT_TRUE(layer.position == body->position && layer.frame == body->frame &&
+                    layer.scale == body->scale && layer.angle == body->angle && layer.tint == body->tint)
             << layer.sprite->name << " has left " << body->sprite->name;
     }
 }
@@ -94,7 +95,8 @@ TEST(LookLayers, LeaveANamedCharacterAloneFromTheFirstFrame) {
                  .player2 = FighterNumber::objIARogue,
                  .progress = {.hairNumber = 1, .ropaNumber = 1},
                  .skipIntro = false});
-    for (const ObjectType* layer : {&objHair1, &objRopa1, &objHair2, &objRopa2}) EXPECT_EQ(match.count(*layer), 0);
+    for (const ObjectType* layer : {&objHair1, &objRopa1, &objHair2, &objRopa2})
+        EXPECT_EQ(match.count(*layer), 0);
     EXPECT_FALSE(match.shows("Hair3Entrance"));
 }
 

@@ -10,7 +10,8 @@ using testing::ElementsAre;
 
 constexpr ObjectType objThing{"objThing"};
 constexpr ObjectType objProbe{"objProbe", &objThing};
-const SpriteInfo square{.name = "square", .atlas = "shapes", .frames = 3, .mask = Mask::box(Box::centred(20, 20))};
+const SpriteInfo square{
+    .name = "square", .atlas = "shapes", .frames = 3, .mask = Mask::box(Box::centred(20, 20))};
 
 /// Writes each of its handlers into the debug log.
 struct Probe final : GameObject {
@@ -51,7 +52,8 @@ TEST_F(EmptyRooms, HandlersRunInTheirOrderAndMotionComesBeforeCollisions) {
     probe.setTimer(0, 1);
     game.receive(PointerEvent{PointerEvent::Phase::Press, {0, 0}});
     hold(Key::A).run();
-    EXPECT_THAT(log.lines, ElementsAre("begin", "timer", "key", "mouse", "update", "collision", "draw", "end"));
+    EXPECT_THAT(log.lines,
+                ElementsAre("begin", "timer", "key", "mouse", "update", "collision", "draw", "end"));
     EXPECT_EQ(count(objThing), 1);
 }
 

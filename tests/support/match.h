@@ -2,7 +2,7 @@
 #pragma once
 
 #include "fight/fight_mode.h"
-#include "fight/fighter/player_fighter.h"
+#include "fight/fighter/player/player_fighter.h"
 #include "opponent/opponent_fighter.h"
 #include "tests/support/driver.h"
 

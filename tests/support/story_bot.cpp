@@ -2,7 +2,7 @@
 #include "tests/support/story_bot.h"
 
 #include "fight/fight_mode.h"
-#include "fight/fighter/player_fighter.h"
+#include "fight/fighter/player/player_fighter.h"
 
 namespace skyclash::test {
 namespace {

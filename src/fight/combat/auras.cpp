@@ -6,7 +6,7 @@
 #include "fight/draw_layers.h"
 #include "fight/fight_mode.h"
 #include "fight/fighter/fighter_objects.h"
-#include "fight/fighter/player_fighter.h"
+#include "fight/fighter/player/player_fighter.h"
 
 namespace skyclash {
 namespace {

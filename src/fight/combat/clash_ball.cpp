@@ -3,7 +3,7 @@
 
 #include "fight/combat/projectile_types.h"
 #include "fight/draw_layers.h"
-#include "fight/fighter/player_fighter.h"
+#include "fight/fighter/player/player_fighter.h"
 
 namespace skyclash {
 namespace {

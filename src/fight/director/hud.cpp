@@ -2,7 +2,7 @@
 #include "fight/director/hud.h"
 
 #include "common/fonts.h"
-#include "fight/fighter/player_fighter.h"
+#include "fight/fighter/player/player_fighter.h"
 
 namespace skyclash {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "fight/draw_layers.h"
-#include "fight/fighter/player_fighter.h"
+#include "fight/fighter/player/player_fighter.h"
 
 namespace skyclash {
 namespace {

@@ -1,7 +1,7 @@
 // The two sides of a beam clash: player one pushes by mashing, and the opponent whenever it does not.
 #pragma once
 
-#include "fight/fighter/player_fighter.h"
+#include "fight/fighter/player/player_fighter.h"
 
 namespace skyclash {
 

@@ -6,7 +6,7 @@
 #include "common/sounds.h"
 #include "fight/combat/special_effects.h"
 #include "fight/fight_mode.h"
-#include "fight/fighter/player_fighter.h"
+#include "fight/fighter/player/player_fighter.h"
 
 namespace skyclash {
 

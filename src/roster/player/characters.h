@@ -1,7 +1,7 @@
 // The seven named characters on player one's side. Each has a file of tables.
 #pragma once
 
-#include "fight/fighter/default_character.h"
+#include "fight/fighter/player/default_character.h"
 
 namespace skyclash {
 

@@ -1,7 +1,7 @@
 // A named character under player one's control. Its forms change its looks, and cost nothing to keep.
 #pragma once
 
-#include "fight/fighter/player_fighter.h"
+#include "fight/fighter/player/player_fighter.h"
 
 namespace skyclash {
 

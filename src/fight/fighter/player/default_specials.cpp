@@ -1,5 +1,5 @@
 // Player one's nine specials: seven beams, a blast and a sphere.
-#include "fight/fighter/default_specials.h"
+#include "fight/fighter/player/default_specials.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // `objBase`, player one's own fighter: it has the saved strength, the chosen specials and three forms.
 #pragma once
 
-#include "fight/fighter/player_fighter.h"
+#include "fight/fighter/player/player_fighter.h"
 
 namespace skyclash {
 

@@ -1,5 +1,5 @@
 // Player one's frame: keys, forms, movement, and then the state.
-#include "fight/fighter/player_fighter.h"
+#include "fight/fighter/player/player_fighter.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 #include "fight/director/screen_shake.h"
 #include "fight/fight_mode.h"
 #include "fight/fighter/movement.h"
-#include "fight/fighter/player_intake.h"
-#include "fight/fighter/player_states.h"
+#include "fight/fighter/player/player_intake.h"
+#include "fight/fighter/player/player_states.h"
 
 namespace skyclash {
 namespace {

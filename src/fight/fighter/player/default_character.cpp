@@ -1,7 +1,7 @@
 // The default fighter's melee moves, charge and pictures on player one's side.
-#include "fight/fighter/default_character.h"
+#include "fight/fighter/player/default_character.h"
 
-#include "fight/fighter/default_specials.h"
+#include "fight/fighter/player/default_specials.h"
 
 namespace skyclash {
 namespace {

@@ -1,7 +1,7 @@
 // The states that every fighter on player one's side shares.
 #pragma once
 
-#include "fight/fighter/player_fighter.h"
+#include "fight/fighter/player/player_fighter.h"
 #include "fight/fighter/shared_states.h"
 
 namespace skyclash {

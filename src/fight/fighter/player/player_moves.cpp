@@ -1,5 +1,5 @@
 // Player one's chain rules, and its charge with the overload.
-#include "fight/fighter/player_moves.h"
+#include "fight/fighter/player/player_moves.h"
 
 #include "fight/combat/auras.h"
 #include "fight/director/screen_shake.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "fight/fighter/character.h"
-#include "fight/fighter/player_moves.h"
+#include "fight/fighter/player/player_moves.h"
 #include "fight/fighter/special_move.h"
 
 namespace skyclash {

@@ -1,7 +1,7 @@
 // The default fighter's forms: what each brings and what it costs to keep.
-#include "fight/fighter/default_fighter.h"
+#include "fight/fighter/player/default_fighter.h"
 
-#include "fight/fighter/default_character.h"
+#include "fight/fighter/player/default_character.h"
 
 namespace skyclash {
 namespace {

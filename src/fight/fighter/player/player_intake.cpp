@@ -1,10 +1,10 @@
 // Player one's intake table. The tournament counts life by fixed amounts of its own.
-#include "fight/fighter/player_intake.h"
+#include "fight/fighter/player/player_intake.h"
 
 #include "fight/combat/bullet.h"
 #include "fight/combat/hitbox.h"
 #include "fight/combat/projectile_types.h"
-#include "fight/fighter/player_states.h"
+#include "fight/fighter/player/player_states.h"
 
 namespace skyclash {
 namespace {

@@ -1,5 +1,5 @@
 // Player one's flight, block and ki blasts, and the table of its reactions.
-#include "fight/fighter/player_states.h"
+#include "fight/fighter/player/player_states.h"
 
 #include "fight/combat/bullet.h"
 #include "fight/fight_mode.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "fight/fighter/melee_move.h"
-#include "fight/fighter/player_fighter.h"
+#include "fight/fighter/player/player_fighter.h"
 #include "fight/fighter/shared_states.h"
 
 namespace skyclash {
