@@ -4,12 +4,12 @@
 #include <span>
 
 #include "art/baker/painting.h"
-#include "art/paint/color.h"
+#include "art/paint/colour.h"
 
 namespace skyclash::art {
 
 struct SheetOptions {
-    Color ground;
+    Colour ground;
     double zoom = 2;           ///< Sheet pixels a world pixel.
     int width = 1800;          ///< Rows wrap here.
     int every = 1;             ///< Show only every so many frames.

@@ -135,7 +135,7 @@ void paintStrands(cairo_t* cr, const Beam& beam, const Moment& now, bool near) {
 void paintTrail(cairo_t* cr, const Beam& beam, const Moment& now) {
     const Trail& trail = beam.trail;
     const double reach = trail.halfWidth + 14;
-    const Color halo = beam.energy.body;
+    const Colour halo = beam.energy.body;
     shining(cr, [&] {
         rectangle(cr, now.bounds);
         fill(cr, Brush::linear({0, -reach}, {0, reach},

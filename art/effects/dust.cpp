@@ -6,8 +6,8 @@
 namespace skyclash::art::effects {
 namespace {
 
-constexpr Color dustColor = rgb(0xf0e4dc);
-constexpr Color stoneColor = rgb(0x8c7c88);
+constexpr Colour dustColour = rgb(0xf0e4dc);
+constexpr Colour stoneColour = rgb(0x8c7c88);
 
 void paintStone(cairo_t* cr, Dice& dice, Vec2 at, double size, double degrees) {
     constexpr int corners = 5;
@@ -16,9 +16,9 @@ void paintStone(cairo_t* cr, Dice& dice, Vec2 at, double size, double degrees) {
         outline.push_back(at + heading(degrees + 360.0 * i / corners) * (size * dice.between(0.65, 1.2)));
     }
     polygon(cr, outline);
-    fillOutlined(cr, stoneColor, 0.16 * size);
+    fillOutlined(cr, stoneColour, 0.16 * size);
     polygon(cr, outline);
-    fillShaded(cr, stoneColor, Vec2{-0.3, -0.5} * size);
+    fillShaded(cr, stoneColour, Vec2{-0.3, -0.5} * size);
 }
 
 /// Clouds roll away to both sides of a charging fighter, and pebbles float up.
@@ -33,14 +33,14 @@ void paintChargeDust(cairo_t* cr, const Moment& now) {
                 const double age = ramp(0, clouds, cloud + 2 * now.phase);
                 const double radius = (cloud % 2 == 0 ? 21 : 14) * std::sin(pi * std::pow(age, 1.5));
                 const Vec2 centre{side * mix(30.0, 132.0, age), 3 - 0.75 * radius - 16 * age * age * age};
-                puff(cr, (cloud + 2) % 2, centre, radius, dustColor);
+                puff(cr, (cloud + 2) % 2, centre, radius, dustColour);
             }
         }
         for (int gust = 0; gust < 2; ++gust) {
             const double age = (gust + now.phase) / 2;
             crescent(cr, Vec2{125, 19} * mix(0.3, 1.0, age), 185, 355, 2.6 * std::sin(pi * age));
         }
-        fill(cr, dustColor);
+        fill(cr, dustColour);
     });
     Dice dice(2);
     for (int pebble = 0; pebble < 8; ++pebble) {
@@ -62,7 +62,7 @@ void paintGroundHit(cairo_t* cr, const Moment& now) {
             const double radius =
                 dice.between(10, 21) * (0.4 + 0.7 * out) * spread * (1 - easeIn(ramp(0.3, 1.05, age)));
             const double x = (cloud % 2 == 0 ? 1 : -1) * 60 * out * spread;
-            puff(cr, cloud, {x, 2 - 0.7 * radius - dice.between(4, 22) * age * age}, radius, dustColor);
+            puff(cr, cloud, {x, 2 - 0.7 * radius - dice.between(4, 22) * age * age}, radius, dustColour);
         }
         crescent(cr, Vec2{74, 12} * spread, 165, 375, 2.6 * (1 - age));
         fill(cr, white);

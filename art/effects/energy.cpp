@@ -18,9 +18,9 @@ constexpr double bandShading = 0.35;
 constexpr double lightCoverage = 0.6;
 
 /// `step` is how much the heat changes across the texel: each contour is smoothed over just that much.
-Color toneAt(const Energy& energy, double heat, double step) {
+Colour toneAt(const Energy& energy, double heat, double step) {
     const std::array tones{energy.rim, energy.body, energy.bright, energy.core, energy.core};
-    Color tone = faded(energy.rim, 0);
+    Colour tone = faded(energy.rim, 0);
     for (std::size_t band = 0; band + 1 < contours.size(); ++band) {
         const double depth = ramp(contours.at(band), contours.at(band + 1), heat);
         const double coverage = ramp(-step / 2, step / 2, heat - contours.at(band));
@@ -29,11 +29,11 @@ Color toneAt(const Energy& energy, double heat, double step) {
     return tone;
 }
 
-std::uint32_t premultiplied(Color color) {
+std::uint32_t premultiplied(Colour colour) {
     const auto byte = [&](double value) {
-        return static_cast<std::uint32_t>(std::lround(255 * value * color.a));
+        return static_cast<std::uint32_t>(std::lround(255 * value * colour.a));
     };
-    return byte(1) << 24U | byte(color.r) << 16U | byte(color.g) << 8U | byte(color.b);
+    return byte(1) << 24U | byte(colour.r) << 16U | byte(colour.g) << 8U | byte(colour.b);
 }
 
 /// Draws on a layer of its own, lets `retouch` change the layer's texels, and puts it on the picture.
@@ -87,13 +87,13 @@ void shining(cairo_t* cr, const Drawing& draw) {
     });
 }
 
-void radiant(cairo_t* cr, double radius, Color color, const Drawing& draw) {
+void radiant(cairo_t* cr, double radius, Colour colour, const Drawing& draw) {
     cairo_push_group(cr);
     draw();
     const std::unique_ptr<cairo_pattern_t, void (*)(cairo_pattern_t*)> drawing(cairo_pop_group(cr),
                                                                                cairo_pattern_destroy);
     const auto silhouette = [&] {
-        Brush(color).use(cr);
+        Brush(colour).use(cr);
         cairo_mask(cr, drawing.get());
     };
     shining(cr, [&] {

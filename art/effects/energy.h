@@ -11,10 +11,10 @@ namespace skyclash::art::effects {
 
 /// The four tones of one kind of energy. The dark rim shows on bright arenas, the core on dark ones.
 struct Energy {
-    Color rim;
-    Color body;
-    Color bright;
-    Color core = white;
+    Colour rim;
+    Colour body;
+    Colour bright;
+    Colour core = white;
 };
 
 namespace energies {
@@ -44,7 +44,7 @@ void paintHeat(cairo_t* cr, const Energy& energy, const Heat& heat);
 void shining(cairo_t* cr, const Drawing& draw);
 
 /// The drawing in a halo of its own light.
-void radiant(cairo_t* cr, double radius, Color color, const Drawing& draw);
+void radiant(cairo_t* cr, double radius, Colour colour, const Drawing& draw);
 
 /// Noise that drifts by `drift` as `phase` goes from 0 to 1, and then is as it began.
 double flow(Vec2 at, Vec2 drift, double phase, int seed);

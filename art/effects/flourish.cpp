@@ -103,7 +103,7 @@ void discharge(cairo_t* cr, Dice& dice, const Spray& shape, const Energy& energy
     }
 }
 
-void puff(cairo_t* cr, int seed, Vec2 centre, double radius, Color color) {
+void puff(cairo_t* cr, int seed, Vec2 centre, double radius, Colour colour) {
     if (radius <= 0) return;
     constexpr int lumps = 6;
     Dice dice(seed);
@@ -113,7 +113,7 @@ void puff(cairo_t* cr, int seed, Vec2 centre, double radius, Color color) {
         const double lump = radius * dice.between(0.36, 0.55);
         circle(cr, centre + heading(start + 360.0 * i / lumps) * (radius - lump), lump);
     }
-    fillShaded(cr, color, Vec2{-0.14, -0.3} * radius);
+    fillShaded(cr, colour, Vec2{-0.14, -0.3} * radius);
 }
 
 }  // namespace skyclash::art::effects

@@ -40,6 +40,6 @@ void lightning(cairo_t* cr, Dice& dice, Vec2 from, Vec2 to, double halfWidth, co
 void discharge(cairo_t* cr, Dice& dice, const Spray& shape, const Energy& energy);
 
 /// Draws one lumpy, cel-shaded ball of smoke or dust.
-void puff(cairo_t* cr, int seed, Vec2 centre, double radius, Color color);
+void puff(cairo_t* cr, int seed, Vec2 centre, double radius, Colour colour);
 
 }  // namespace skyclash::art::effects

@@ -77,7 +77,7 @@ void paintExplosion(cairo_t* cr, const Moment& now) {
     const std::vector<Billow> billows = billowsAt(age);
     shining(cr, [&] { glow(cr, {}, 72, faded(energies::fire.body, ramp(0.7, 0, age))); });
     withOpacity(cr, smoothRamp(0.1, 0.3, age) * ramp(1.15, 0.6, age), [&] {
-        const Color smoke = mix(rgb(0x7c3c40), rgb(0x8c8098), age);
+        const Colour smoke = mix(rgb(0x7c3c40), rgb(0x8c8098), age);
         int seed = 0;
         for (const auto& [centre, radius] : billows) {
             puff(cr, ++seed, centre, radius * (1.05 - 0.85 * easeIn(ramp(0.4, 1, age))), smoke);

@@ -5,7 +5,7 @@ namespace skyclash::art::effects {
 namespace {
 
 /// A flash is one even tint, so a handful of texels does for the whole room.
-Artwork flash(Color tint) {
+Artwork flash(Colour tint) {
     const auto paint = [tint](cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
         Brush(tint).use(cr);
         cairo_paint(cr);
@@ -15,8 +15,8 @@ Artwork flash(Color tint) {
 
 /// The arena sinks into dusk, and lines rush in on the caster.
 void paintSpecialWall(cairo_t* cr, const Moment& now) {
-    constexpr Color night = rgb(0x0e0828);
-    constexpr Color streak = rgb(0xb8c8ff);
+    constexpr Colour night = rgb(0x0e0828);
+    constexpr Colour streak = rgb(0xb8c8ff);
     constexpr double reach = 330;
     cairo_scale(cr, 1, 0.68);
     Brush::radial({}, reach,

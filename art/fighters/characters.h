@@ -14,7 +14,7 @@ struct Character {
     Costume costume;
     Style style;
     Build build;
-    Color accent;                  ///< Of its smears, its shots and its tile.
+    Colour accent;                 ///< Of its smears, its shots and its tile.
     std::vector<Energy> energies;  ///< One for each special, in the colour of its beam.
     double density = 3;  ///< Texels a world pixel: a few less for those whose wings and capes fill a frame.
 };

@@ -28,7 +28,7 @@ Points centresOf(const Skeleton& skeleton) {
     return {{pose.hip.x + 1, pose.hip.y - 40 - pose.energy * 0.85}};
 }
 
-void paintSparks(cairo_t* cr, double radius, double phase, Color color) {
+void paintSparks(cairo_t* cr, double radius, double phase, Colour colour) {
     constexpr int sparks = 9;
     Dice dice(7);
     for (int spark = 0; spark < sparks; ++spark) {
@@ -37,11 +37,11 @@ void paintSparks(cairo_t* cr, double radius, double phase, Color color) {
         const double distance = radius + (1 - fallen) * (2 + radius * 0.5);
         ribbon(cr, {outward * distance, outward * (distance + 1), outward * (distance + 2.5 + radius * 0.5)},
                {0.05, 0.16 + radius * 0.035, 0});
-        fill(cr, faded(lighter(color, 0.6), 0.4 + 0.6 * fallen));
+        fill(cr, faded(lighter(colour, 0.6), 0.4 + 0.6 * fallen));
     }
 }
 
-void paintRings(cairo_t* cr, double radius, double phase, Color color) {
+void paintRings(cairo_t* cr, double radius, double phase, Colour colour) {
     for (const double tilt : {25.0, -50.0}) {
         Points arc;
         for (int degrees = 0; degrees <= 200; degrees += 25) {
@@ -49,7 +49,7 @@ void paintRings(cairo_t* cr, double radius, double phase, Color color) {
             arc.push_back(rotated({round.x * radius * 1.45, round.y * radius * 0.6}, tilt));
         }
         ribbon(cr, arc, {0, 0.12 + radius * 0.04, 0});
-        fill(cr, lighter(color, 0.75));
+        fill(cr, lighter(colour, 0.75));
     }
 }
 
@@ -66,14 +66,14 @@ void paintBall(cairo_t* cr, double radius, double phase, const Energy& energy) {
 }
 
 /// A guard reads at any distance by the pale arc in front of it.
-void paintShield(cairo_t* cr, const Skeleton& skeleton, Color color) {
+void paintShield(cairo_t* cr, const Skeleton& skeleton, Colour colour) {
     const Saved saved(cr, skeleton.torso.place({0, -12}));
     const double shimmer = 0.85 + 0.15 * skeleton.flutter();
     const Points arc{{-12, -21}, {-21, -12}, {-24, 0}, {-21, 13}, {-13, 22}};
     spline(cr, arc);
-    fill(cr, Brush::linear({-14, 0}, {-24, 0}, {{0, faded(color, 0)}, {1, faded(color, 0.55 * shimmer)}}));
+    fill(cr, Brush::linear({-14, 0}, {-24, 0}, {{0, faded(colour, 0)}, {1, faded(colour, 0.55 * shimmer)}}));
     ribbon(cr, arc, {0, 0.8, 0});
-    fill(cr, faded(lighter(color, 0.75), shimmer));
+    fill(cr, faded(lighter(colour, 0.75), shimmer));
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "art/fighters/rig/skeleton.h"
-#include "art/paint/color.h"
+#include "art/paint/colour.h"
 
 namespace skyclash::art {
 
 struct Energy {
-    Color glow;
-    Color core = white;
+    Colour glow;
+    Colour core = white;
 };
 
 /// Paints nothing if the skeleton's pose holds no energy.

@@ -12,8 +12,8 @@ constexpr double menuDensity = 2;
 constexpr double tileDensity = 3;
 /// The fighters are drawn for the fight's stretched view; the menus give them most of that height too.
 constexpr Vec2 stature{1, 1.07};
-constexpr Color lockedTone = rgb(0x0e0a1e);
-constexpr Color lockedEdge = rgb(0xb4a4f4);
+constexpr Colour lockedTone = rgb(0x0e0a1e);
+constexpr Colour lockedEdge = rgb(0xb4a4f4);
 
 /// Paints the fighter enlarged, with the centre of its head at `where`.
 void paintCloseUp(cairo_t* cr, const FigureLook& look, Vec2 where, double zoom) {
@@ -58,7 +58,7 @@ Painter portrait(const FigureLook& look, bool locked) {
     return [=](cairo_t* cr, const SpriteInfo& sprite, int) {
         const Box& frame = sprite.bounds;
         const Framing framing = framingOf(look.set);
-        const Color accent = locked ? lockedEdge : characterOf(look.set).accent;
+        const Colour accent = locked ? lockedEdge : characterOf(look.set).accent;
         haloed(cr, locked ? 3 : 6, faded(accent, locked ? 1 : 0.8), [&] {
             paintCloseUp(cr, look, framing.head, framing.zoom);
             // The light falls on the face, and the rest sinks into shadow.
@@ -74,7 +74,7 @@ Painter portrait(const FigureLook& look, bool locked) {
     };
 }
 
-void paintTile(cairo_t* cr, const Box& bounds, Color accent, const Drawing& drawSubject) {
+void paintTile(cairo_t* cr, const Box& bounds, Colour accent, const Drawing& drawSubject) {
     constexpr double corner = 7;
     const Box window = Box::centred(bounds.width() - 6, bounds.height() - 6);
     {
@@ -103,7 +103,7 @@ Painter tile(const FigureLook& look) {
 }
 
 void paintLockedTile(cairo_t* cr, const SpriteInfo& sprite, int /*frame*/) {
-    constexpr Color steel = rgb(0xb4aed4);
+    constexpr Colour steel = rgb(0xb4aed4);
     paintTile(cr, sprite.bounds, rgb(0x585078), [cr, steel] {
         trace(cr, thickened(flatten("M -7 -2 L -7 -8 C -7 -18 7 -18 7 -8 L 7 -2"), 3.4, Nib::Even));
         fillOutlined(cr, shadowOf(steel, 0.2), 1.3);

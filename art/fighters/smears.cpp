@@ -54,21 +54,21 @@ Points remnant(const Points& path, double age, double aside) {
     return points;
 }
 
-void paintStrand(cairo_t* cr, const Points& spine, double width, Color color) {
-    const auto band = [&](double scale, Color tone) {
+void paintStrand(cairo_t* cr, const Points& spine, double width, Colour colour) {
+    const auto band = [&](double scale, Colour tone) {
         ribbon(cr, spine, {0, 0.55 * width * scale, 0.95 * width * scale, width * scale, 0});
         fill(cr, Brush::linear(spine.front(), spine.back(), {{0, faded(tone, 0.35)}, {0.6, tone}}));
     };
-    band(1.5, faded(color, 0.25));
-    band(1, faded(color, 0.8));
-    band(0.45, lighter(color, 0.9));
+    band(1.5, faded(colour, 0.25));
+    band(1, faded(colour, 0.8));
+    band(0.45, lighter(colour, 0.9));
 }
 
 /// A thrust leaves the limb itself in view: it is a bow wave round the fist, with a streak on either side.
-void paintThrust(cairo_t* cr, const Points& path, const Wake& wake, double age, Color color) {
+void paintThrust(cairo_t* cr, const Points& path, const Wake& wake, double age, Colour colour) {
     for (const double side : {-1.0, 1.0}) {
         paintStrand(cr, remnant(path, age, side * (4 + age * 3)), (0.5 + wake.width * 0.2) * (1 - age * 0.6),
-                    color);
+                    colour);
     }
     const Saved saved(cr, path.back(), directionTo(path.front(), path.back()));
     for (int wave = 0; wave < std::max(2, wake.strands); ++wave) {
@@ -78,27 +78,27 @@ void paintThrust(cairo_t* cr, const Points& path, const Wake& wake, double age, 
             {tip - 6, -span}, {tip - 1.6, -span / 2}, {tip, 0}, {tip - 1.6, span / 2}, {tip - 6, span}};
         const double width = (0.9 + wake.width * 0.35) * (1 - age * 0.6) / (1 + wave * 1.4);
         ribbon(cr, bow, {0, width, 0});
-        fill(cr, color);
+        fill(cr, colour);
         ribbon(cr, bow, {0, width * 0.5, 0});
-        fill(cr, lighter(color, 0.9));
+        fill(cr, lighter(colour, 0.9));
     }
 }
 
-void paintSwing(cairo_t* cr, const Points& path, const Wake& wake, double age, Color color) {
+void paintSwing(cairo_t* cr, const Points& path, const Wake& wake, double age, Colour colour) {
     // The fan that the limb itself sweeps, fading toward the body.
     constexpr Vec2 pivot{-6, -8};
     Points fan = remnant(path, age, 0);
     fan.push_back(mix(fan[fan.size() / 2], pivot, 0.5));
     polygon(cr, fan);
-    fill(cr, Brush::radial(pivot, 30, {{0.5, faded(color, 0)}, {1, faded(lighter(color, 0.4), 0.6)}}));
+    fill(cr, Brush::radial(pivot, 30, {{0.5, faded(colour, 0)}, {1, faded(lighter(colour, 0.4), 0.6)}}));
 
     for (int strand = 0; strand < wake.strands; ++strand) {
         paintStrand(cr, remnant(path, age, (strand - (wake.strands - 1) / 2.0) * 3.2),
-                    wake.width * (1 - age * 0.6), color);
+                    wake.width * (1 - age * 0.6), colour);
     }
 }
 
-void paintFlecks(cairo_t* cr, const Points& path, const Wake& wake, double age, Color color) {
+void paintFlecks(cairo_t* cr, const Points& path, const Wake& wake, double age, Colour colour) {
     constexpr int flecks = 6;
     Dice dice(static_cast<int>(path.size()));
     for (int fleck = 0; fleck < flecks; ++fleck) {
@@ -108,7 +108,7 @@ void paintFlecks(cairo_t* cr, const Points& path, const Wake& wake, double age, 
         const double size = dice.between(0.6, 1.1);
         const Saved saved(cr, lane[at], directionTo(lane[at], lane[at + 1]), {size, size});
         trace(cr, flatten(wake.fleck));
-        fill(cr, lighter(color, 0.5));
+        fill(cr, lighter(colour, 0.5));
     }
 }
 
@@ -120,11 +120,11 @@ void paintSmear(cairo_t* cr, const SpriteInfo& sprite, int frame) {
         wakes.begin());
     const Sweep& sweep = sprite.name.ends_with("Hitbox") ? rush : sweeps.at(sprite.name.back() - '1');
     const Points path = flatten(sweep.path).front();
-    const Color color = characterOf(wake.set).accent;
+    const Colour colour = characterOf(wake.set).accent;
     const double age = static_cast<double>(frame) / sprite.frames;
     withOpacity(cr, 1 - easeIn(age) * 1.2, [&] {
-        (sweep.thrust ? paintThrust : paintSwing)(cr, path, wake, age, color);
-        paintFlecks(cr, path, wake, age, color);
+        (sweep.thrust ? paintThrust : paintSwing)(cr, path, wake, age, colour);
+        paintFlecks(cr, path, wake, age, colour);
     });
 }
 

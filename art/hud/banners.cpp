@@ -12,7 +12,7 @@ namespace energies = effects::energies;
 
 constexpr double drawnScale = 0.4;
 constexpr double slant = 0.2;
-constexpr Color night = rgb(0x140c30);
+constexpr Colour night = rgb(0x140c30);
 
 struct Banner {
     const char* name;
@@ -28,9 +28,9 @@ constexpr std::array banners{
 };
 
 /// Full in the middle of the banner, and gone at both of its ends.
-Brush fadingOutward(Color color) {
+Brush fadingOutward(Colour colour) {
     return Brush::linear({-276, 0}, {276, 0},
-                         {{0, faded(color, 0)}, {0.2, color}, {0.8, color}, {1, faded(color, 0)}});
+                         {{0, faded(colour, 0)}, {0.2, colour}, {0.8, colour}, {1, faded(colour, 0)}});
 }
 
 void paintSlash(cairo_t* cr, const Energy& tones) {

@@ -17,11 +17,11 @@ constexpr Box kiWindow{25.2, 7.2, 62.8, 10.8};
 constexpr double kiTipRun = 1.6;
 constexpr Vec2 crest{13, 13.2};
 
-constexpr Color paleGold = rgb(0xffeeb0);
-constexpr Color gold = rgb(0xe8ac3c);
-constexpr Color bronze = rgb(0x9a5c24);
-constexpr Color steel = rgb(0x3c3468);
-constexpr Color night = rgb(0x1a1438);
+constexpr Colour paleGold = rgb(0xffeeb0);
+constexpr Colour gold = rgb(0xe8ac3c);
+constexpr Colour bronze = rgb(0x9a5c24);
+constexpr Colour steel = rgb(0x3c3468);
+constexpr Colour night = rgb(0x1a1438);
 
 Brush gilding(double top, double bottom) {
     return Brush::linear({0, top}, {0, bottom}, {{0, paleGold}, {0.5, gold}, {1, bronze}});
@@ -92,10 +92,10 @@ void paintGlass(cairo_t* cr, const Box& window, int divisions) {
 
 /// Notches on the ki bar, in the colours of their keys, where the two specials come within reach.
 void paintCostMarks(cairo_t* cr) {
-    for (const auto& [cost, color] : {Stop{0.4, specialColor}, Stop{0.7, superColor}}) {
+    for (const auto& [cost, colour] : {Stop{0.4, specialColour}, Stop{0.7, superColour}}) {
         const double x = mix(kiWindow.left, kiWindow.right, cost);
         polygon(cr, {{x - 1.2, 5.6}, {x + 1.2, 5.6}, {x, 8.2}});
-        fillOutlined(cr, color, 0.35);
+        fillOutlined(cr, colour, 0.35);
     }
 }
 

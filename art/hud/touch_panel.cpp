@@ -8,22 +8,22 @@
 namespace skyclash::art::hud {
 namespace {
 
-constexpr Color night = rgb(0x0c0820);
-constexpr Color dimmed = rgb(0xb4b0cc);
+constexpr Colour night = rgb(0x0c0820);
+constexpr Colour dimmed = rgb(0xb4b0cc);
 constexpr double buttonRadius = 9.6;
 
 struct Button {
     const char* letter;
     const char* action;
     Vec2 centre;
-    Color accent;
+    Colour accent;
     const char* icon = nullptr;  ///< The sprite that lights the button while its move is available.
 };
 
 // clang-format off
 constexpr std::array moveButtons{
-    Button{"Z", "SPECIAL", { 97.8, 159.8}, specialColor,  "sSpecial1Icon"},
-    Button{"X", "SUPER",   {127.8, 159.8}, superColor,    "sSpecial2Icon"},
+    Button{"Z", "SPECIAL", { 97.8, 159.8}, specialColour,  "sSpecial1Icon"},
+    Button{"X", "SUPER",   {127.8, 159.8}, superColour,    "sSpecial2Icon"},
     Button{"H", "FORM",    {157.8, 159.8}, rgb(0x20f080), "sTransformIcon"},
 };
 constexpr std::array actionButtons{
@@ -34,10 +34,10 @@ constexpr std::array actionButtons{
 };
 // clang-format on
 
-void paintLabel(cairo_t* cr, const Button& button, Color color) {
+void paintLabel(cairo_t* cr, const Button& button, Colour colour) {
     lettering(cr, button.letter, {0, -2.4}, {.face = Typeface::SpartanBold, .size = 9.5});
     lettering(cr, button.action, {0, 3.6}, {.face = Typeface::PlayBold, .size = 3.5});
-    fillOutlined(cr, color, 0.35, night);
+    fillOutlined(cr, colour, 0.35, night);
 }
 
 void paintButton(cairo_t* cr, const Button& button) {

@@ -46,7 +46,7 @@ void paintVignette(cairo_t* cr, double strength) {
     fill(cr, Brush::radial({}, 1.45, {{0.5, faded(night, 0)}, {1, faded(night, strength)}}));
 }
 
-void paintHalftone(cairo_t* cr, Vec2 centre, double radius, Color color) {
+void paintHalftone(cairo_t* cr, Vec2 centre, double radius, Colour colour) {
     constexpr double pitch = 9;
     const int reach = static_cast<int>(radius / pitch);
     const Saved saved(cr, centre, 32);
@@ -57,10 +57,10 @@ void paintHalftone(cairo_t* cr, Vec2 centre, double radius, Color color) {
             if (size > 0.25) circle(cr, at, size);
         }
     }
-    fill(cr, color);
+    fill(cr, colour);
 }
 
-void paintRays(cairo_t* cr, Vec2 centre, double radius, Color color) {
+void paintRays(cairo_t* cr, Vec2 centre, double radius, Colour colour) {
     constexpr int rayCount = 26;
     Dice dice(7);
     for (int ray = 0; ray < rayCount; ++ray) {
@@ -69,7 +69,7 @@ void paintRays(cairo_t* cr, Vec2 centre, double radius, Color color) {
         polygon(cr,
                 {centre, centre + heading(angle - half) * radius, centre + heading(angle + half) * radius});
     }
-    fill(cr, Brush::radial(centre, radius, {{0, color}, {1, faded(color, 0)}}));
+    fill(cr, Brush::radial(centre, radius, {{0, colour}, {1, faded(colour, 0)}}));
 }
 
 void paintExtra(cairo_t* cr, const Extra& extra) {

@@ -17,15 +17,15 @@ void paintLetterbox(cairo_t* cr);
 void paintVignette(cairo_t* cr, double strength);
 
 /// Printer's dots that shrink to nothing at `radius` from `centre`.
-void paintHalftone(cairo_t* cr, Vec2 centre, double radius, Color color);
+void paintHalftone(cairo_t* cr, Vec2 centre, double radius, Colour colour);
 /// Uneven wedges of light that fade out at `radius` from `centre`.
-void paintRays(cairo_t* cr, Vec2 centre, double radius, Color color);
+void paintRays(cairo_t* cr, Vec2 centre, double radius, Colour colour);
 
 struct Extra {
     FigureLook look;
     Vec2 at;
     double scale;  ///< Negative to face right.
-    Color light;
+    Colour light;
     double distance = 0;  ///< From 0 to 1: how far the figure is lost in the haze.
     std::string pose = "Portrait";
     int frame = 0;

@@ -12,7 +12,7 @@ using namespace menu;
 struct Label {
     const char* sprite;
     std::string_view text;
-    Color accent;
+    Colour accent;
 };
 
 constexpr std::array<Label, 6> largeButtons{{
@@ -30,7 +30,7 @@ constexpr std::array<Label, 3> links{{
 }};
 
 /// Paints the button's plate, and returns the colour that a sign on it should have.
-Color paintFace(cairo_t* cr, const Box& face, bool lit, Color restingSign = cream) {
+Colour paintFace(cairo_t* cr, const Box& face, bool lit, Colour restingSign = cream) {
     if (!lit) {
         paintPlate(cr, face, darkFinish);
         return restingSign;
@@ -48,7 +48,7 @@ void paintLabel(cairo_t* cr, std::string_view text, Vec2 at, double size, bool l
 }
 
 void paintLarge(cairo_t* cr, const Box& face, const Label& label, bool lit) {
-    const Color sign = paintFace(cr, face, lit, label.accent);
+    const Colour sign = paintFace(cr, face, lit, label.accent);
     slab(cr, boxAround({face.left + 9, 0}, 6, face.height() - 11));
     slab(cr, boxAround({face.right - 9, 0}, 6, face.height() - 11));
     fill(cr, sign);
@@ -60,14 +60,14 @@ void paintLink(cairo_t* cr, const Box& face, const Label& label, bool lit) {
 }
 
 void paintBack(cairo_t* cr, const Box& face, bool lit) {
-    const Color sign = paintFace(cr, face, lit, gold);
+    const Colour sign = paintFace(cr, face, lit, gold);
     chevron(cr, {-32, 0}, -7);
     fill(cr, sign);
     paintLabel(cr, "BACK", {9, 0}, 17, lit);
 }
 
 void paintExit(cairo_t* cr, const Box& face, bool lit) {
-    const Color sign = paintFace(cr, face, lit, crimson);
+    const Colour sign = paintFace(cr, face, lit, crimson);
     polyline(cr, {{24, -5}, {34, 5}});
     polyline(cr, {{24, 5}, {34, -5}});
     stroke(cr, sign, 3.4);
@@ -85,14 +85,14 @@ void paintStart(cairo_t* cr, const Box& face, bool lit) {
 
 template <int Direction>
 void paintArrow(cairo_t* cr, const Box& face, bool lit) {
-    const Color sign = paintFace(cr, inset(face, 3), lit, gold);
+    const Colour sign = paintFace(cr, inset(face, 3), lit, gold);
     chevron(cr, {}, Direction * 12);
     fill(cr, sign);
 }
 
 template <int Direction>
 void paintStepper(cairo_t* cr, const Box& face, bool lit) {
-    const Color sign = paintFace(cr, inset(face, 1), lit, gold);
+    const Colour sign = paintFace(cr, inset(face, 1), lit, gold);
     slab(cr, Box::centred(14, 4));
     if (Direction > 0) slab(cr, Box::centred(4, 14));
     fill(cr, sign);

@@ -56,12 +56,12 @@ void paintAlcove(cairo_t* cr, const Box& alcove) {
 void paintPanel(cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
     paintPane(cr, Box::centred(468, 324), teal);
     paintAlcove(cr, {-222, -150, -32, 70});
-    for (int line = 0; const Color color : {rgb(0x6cf07c), teal, gold}) {
+    for (int line = 0; const Colour colour : {rgb(0x6cf07c), teal, gold}) {
         const double y = 89 + 24 * line++;
         slab(cr, boxAround({-127, y}, 184, 21));
-        fill(cr, Brush::linear({-220, 0}, {-34, 0}, {{0, faded(color, 0.22)}, {1, faded(color, 0.03)}}));
+        fill(cr, Brush::linear({-220, 0}, {-34, 0}, {{0, faded(colour, 0.22)}, {1, faded(colour, 0.03)}}));
         slab(cr, boxAround({-216, y}, 6, 21));
-        fill(cr, color);
+        fill(cr, colour);
     }
 }
 

@@ -13,92 +13,92 @@ using namespace menu;
 constexpr double badgeRadius = 16;
 constexpr Vec2 head{5, 0};
 
-void paintOrb(cairo_t* cr, Vec2 at, double radius, Color color) {
-    glow(cr, at, radius * 2, color);
+void paintOrb(cairo_t* cr, Vec2 at, double radius, Colour colour) {
+    glow(cr, at, radius * 2, colour);
     circle(cr, at, radius);
-    fill(cr, Brush::radial(at, radius, {{0.55, white}, {0.8, lighter(color, 0.5)}, {1, color}}));
+    fill(cr, Brush::radial(at, radius, {{0.55, white}, {0.8, lighter(colour, 0.5)}, {1, colour}}));
 }
 
-void paintShaft(cairo_t* cr, double y, double width, Color color) {
-    for (const auto& [tone, share] : {std::pair{color, 1.0}, {white, 0.4}}) {
+void paintShaft(cairo_t* cr, double y, double width, Colour colour) {
+    for (const auto& [tone, share] : {std::pair{colour, 1.0}, {white, 0.4}}) {
         polyline(cr, {{-20, y}, {head.x, y}});
         stroke(cr, tone, width * share);
     }
 }
 
-void wave(cairo_t* cr, Color color) {
-    paintShaft(cr, 0, 7, color);
-    paintOrb(cr, head, 7, color);
+void wave(cairo_t* cr, Colour colour) {
+    paintShaft(cr, 0, 7, colour);
+    paintOrb(cr, head, 7, colour);
 }
 
-void ringedWave(cairo_t* cr, Color color) {
-    paintShaft(cr, 0, 11, color);
+void ringedWave(cairo_t* cr, Colour colour) {
+    paintShaft(cr, 0, 11, colour);
     for (const double x : {-11, -6}) ellipse(cr, {x, 0}, {2, 10});
-    stroke(cr, lighter(color, 0.6), 1.2);
-    paintOrb(cr, head, 8.5, color);
+    stroke(cr, lighter(colour, 0.6), 1.2);
+    paintOrb(cr, head, 8.5, colour);
 }
 
-void fist(cairo_t* cr, Color color) {
-    paintShaft(cr, 0, 9, color);
-    glow(cr, head, 15, color);
+void fist(cairo_t* cr, Colour colour) {
+    paintShaft(cr, 0, 9, colour);
+    glow(cr, head, 15, colour);
     for (const double y : {-6.0, -2.4, 1.2}) {
         roundedBox(cr, {0, y - 1, 11, y + 2.6}, 1.8);
-        fillOutlined(cr, white, 0.7, shadowOf(color));
+        fillOutlined(cr, white, 0.7, shadowOf(colour));
     }
     roundedBox(cr, {-3, -7, 5, 7}, 3);
     roundedBox(cr, {0, 3.8, 9.5, 7.4}, 1.8);
-    fillOutlined(cr, white, 0.7, shadowOf(color));
+    fillOutlined(cr, white, 0.7, shadowOf(colour));
 }
 
-void sun(cairo_t* cr, Color color) {
-    paintShaft(cr, 0, 5, color);
+void sun(cairo_t* cr, Colour colour) {
+    paintShaft(cr, 0, 5, colour);
     star(cr, {2, 0}, 12, 13, 7);
-    fill(cr, color);
-    paintOrb(cr, {2, 0}, 6.5, color);
+    fill(cr, colour);
+    paintOrb(cr, {2, 0}, 6.5, colour);
 }
 
-void blast(cairo_t* cr, Color color) {
-    glow(cr, {}, 20, color);
+void blast(cairo_t* cr, Colour colour) {
+    glow(cr, {}, 20, colour);
     star(cr, {}, 8, 15, 7);
-    fill(cr, color);
+    fill(cr, colour);
     star(cr, {}, 8, 10, 4.5);
     fill(cr, white);
 }
 
-void sphere(cairo_t* cr, Color color) {
-    paintOrb(cr, {}, 10, color);
+void sphere(cairo_t* cr, Colour colour) {
+    paintOrb(cr, {}, 10, colour);
     ellipse(cr, {}, {14, 4.5}, -10);
-    stroke(cr, lighter(color, 0.3), 1.3);
+    stroke(cr, lighter(colour, 0.3), 1.3);
 }
 
-void comet(cairo_t* cr, Color color) {
-    paintShaft(cr, -5, 2.2, color);
-    paintShaft(cr, 5, 2.2, color);
-    paintShaft(cr, 0, 4, color);
-    glow(cr, head, 14, color);
+void comet(cairo_t* cr, Colour colour) {
+    paintShaft(cr, -5, 2.2, colour);
+    paintShaft(cr, 5, 2.2, colour);
+    paintShaft(cr, 0, 4, colour);
+    glow(cr, head, 14, colour);
     star(cr, head, 5, 9.5, 4.4);
-    fillOutlined(cr, white, 1, color);
+    fillOutlined(cr, white, 1, colour);
 }
 
-void darkStar(cairo_t* cr, Color color) {
-    glow(cr, {}, 20, color);
+void darkStar(cairo_t* cr, Colour colour) {
+    glow(cr, {}, 20, colour);
     const Saved stretched(cr, {}, 0, {1, 0.8});
     star(cr, {}, 4, 15, 7.5);
-    fillOutlined(cr, night, 1.5, lighter(color, 0.5));
+    fillOutlined(cr, night, 1.5, lighter(colour, 0.5));
     star(cr, {}, 4, 6, 1.6);
     fill(cr, white);
 }
 
-void torrent(cairo_t* cr, Color color) {
-    paintShaft(cr, 0, 16, color);
-    paintOrb(cr, {3, 0}, 10, color);
+void torrent(cairo_t* cr, Colour colour) {
+    paintShaft(cr, 0, 16, colour);
+    paintOrb(cr, {3, 0}, 10, colour);
     star(cr, {3, 0}, 4, 17, 3.5);
     fill(cr, white);
 }
 
 struct Emblem {
-    void (*paint)(cairo_t*, Color);
-    Color color;
+    void (*paint)(cairo_t*, Colour);
+    Colour colour;
 };
 constexpr std::array<Emblem, 5> firstSpecials{{
     {wave, rgb(0x35e6d4)},
@@ -121,11 +121,11 @@ Artwork badges(std::span<const Emblem> emblems) {
             const Saved rising(cr, {}, 30);
             circle(cr, {}, badgeRadius);
             cairo_clip_preserve(cr);
-            fill(cr, mix(night, emblem.color, 0.16));
-            emblem.paint(cr, emblem.color);
+            fill(cr, mix(night, emblem.colour, 0.16));
+            emblem.paint(cr, emblem.colour);
         }
         circle(cr, {}, badgeRadius);
-        stroke(cr, emblem.color, 1.5);
+        stroke(cr, emblem.colour, 1.5);
     });
 }
 

@@ -25,9 +25,9 @@ void paintColumn(cairo_t* cr, const SpriteInfo& sprite, int /*frame*/) {
     const Box column = sprite.bounds;
     rectangle(cr, inset(column, -2));
     fill(cr, downward(column, dusk, night));
-    for (const auto& [x, color] : {std::pair{column.left, teal}, {column.right, crimson}}) {
+    for (const auto& [x, colour] : {std::pair{column.left, teal}, {column.right, crimson}}) {
         polyline(cr, {{x, column.top - 2}, {x, column.bottom + 2}});
-        stroke(cr, color, 5);
+        stroke(cr, colour, 5);
     }
 }
 
@@ -39,7 +39,7 @@ void paintResultBackdrop(cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*
     paintLetterbox(cr);
 }
 
-void paintLaurel(cairo_t* cr, Color color) {
+void paintLaurel(cairo_t* cr, Colour colour) {
     for (const double side : {-1, 1}) {
         const Saved mirrored(cr, {}, 0, {side, 1});
         for (int leaf = 0; leaf < 8; ++leaf) {
@@ -47,13 +47,13 @@ void paintLaurel(cairo_t* cr, Color color) {
             const Vec2 stem{heading(angle).x * 92, heading(angle).y * 76};
             for (const double splay : {50, 118}) {
                 ellipse(cr, stem + heading(angle + splay) * 10, {13 - leaf * 0.4, 5}, angle + splay);
-                fillOutlined(cr, splay < 90 ? color : shadowOf(color, 0.25), 1.4, night);
+                fillOutlined(cr, splay < 90 ? colour : shadowOf(colour, 0.25), 1.4, night);
             }
         }
     }
 }
 
-void paintCup(cairo_t* cr, Color metal, Color shade) {
+void paintCup(cairo_t* cr, Colour metal, Colour shade) {
     const Brush sheen = Brush::linear({-44, 0}, {44, 0},
                                       {{0, metal},
                                        {0.18, metal},
@@ -63,11 +63,11 @@ void paintCup(cairo_t* cr, Color metal, Color shade) {
                                        {0.7, metal},
                                        {0.7, shade},
                                        {1, shade}});
-    for (const auto& [color, width] : {std::pair{night, 11.0}, {metal, 6.5}}) {
+    for (const auto& [colour, width] : {std::pair{night, 11.0}, {metal, 6.5}}) {
         for (const double side : {-1, 1}) {
             spline(cr, {{side * 38, -44}, {side * 60, -44}, {side * 57, -18}, {side * 26, 2}});
         }
-        stroke(cr, color, width);
+        stroke(cr, colour, width);
     }
     polygon(cr, {{-7, 10}, {7, 10}, {8, 38}, {26, 50}, {-26, 50}, {-8, 38}});
     fillOutlined(cr, sheen, 2.2, night);

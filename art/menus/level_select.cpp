@@ -15,7 +15,7 @@ constexpr double cornerCut = 12;
 /// Locked, newest and cleared.
 constexpr std::array markColours{dusk, gold, teal};
 
-void paintCard(cairo_t* cr, const Box& card, Color edge) {
+void paintCard(cairo_t* cr, const Box& card, Colour edge) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     chamfered(cr, card, cornerCut);
     rectangle(cr, inset(preview, 0.5));

@@ -26,12 +26,12 @@ void paintBurst(cairo_t* cr, Vec2 radii, int spikes) {
 }
 
 /// From a point at `tail` to its full `width` at the origin.
-void paintBeam(cairo_t* cr, double tail, double width, Color color) {
+void paintBeam(cairo_t* cr, double tail, double width, Colour colour) {
     const auto wedge = [&](double share) {
         polygon(cr, {{tail, 0}, {0, -width * share}, {0, width * share}});
     };
     wedge(0.5);
-    fillOutlined(cr, color, width * 0.06, night);
+    fillOutlined(cr, colour, width * 0.06, night);
     wedge(0.22);
     fill(cr, white);
 }
@@ -53,12 +53,12 @@ void paintName(cairo_t* cr) {
     const double skyWidth = letteringWidth("SKY", logoStyle);
     const Vec2 sky{-(skyWidth + letteringWidth("CLASH", logoStyle)) / 2, 0};
     const Vec2 clash = sky + Vec2{skyWidth - 3, 0};
-    const auto extrude = [&](Color color, double outline) {
+    const auto extrude = [&](Colour colour, double outline) {
         for (int step = 0; step <= depth; ++step) {
             const Vec2 back{step * 0.4, step * 1.0};
             lettering(cr, "SKY", sky + back, logoStyle);
             lettering(cr, "CLASH", clash + back, logoStyle);
-            fillOutlined(cr, color, outline, color);
+            fillOutlined(cr, colour, outline, colour);
         }
     };
     extrude(cream, 8);

@@ -38,7 +38,7 @@ void describe(cairo_t* cr, const Control& control, Vec2 at) {
 }
 
 /// The rows fill the pane from its bottom up.
-void paintControls(cairo_t* cr, std::string_view title, std::span<const Control> controls, Color accent) {
+void paintControls(cairo_t* cr, std::string_view title, std::span<const Control> controls, Colour accent) {
     paintPane(cr, pane, accent);
     write(cr, title, {pane.centre().x, pane.top + 22}, caption(13), accent);
     double y = pane.bottom - 10 - rowHeight * (static_cast<double>(controls.size()) - 0.5);

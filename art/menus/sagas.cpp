@@ -17,7 +17,7 @@ struct Saga {
     std::string_view levels;
     std::string_view openedBy;
     int arena;
-    Color accent;
+    Colour accent;
     const char* boss;
 };
 constexpr std::array<Saga, 4> sagas{{

@@ -11,7 +11,7 @@ using namespace menu;
 
 struct Side {
     std::string_view tag;
-    Color color;
+    Colour colour;
     Finish finish;
     double outward;  ///< Toward its own edge of the screen.
 };
@@ -34,12 +34,12 @@ void paintStage(cairo_t* cr, const Side& side) {
     cairo_clip_preserve(cr);
     fill(cr,
          Brush::radial(portrait, 330, {{0, side.finish.bottom}, {1, mix(side.finish.bottom, night, 0.7)}}));
-    paintRays(cr, portrait, 380, faded(side.color, 0.2));
-    paintHalftone(cr, {middle + side.outward * 427, stageBottom}, 240, faded(side.color, 0.25));
+    paintRays(cr, portrait, 380, faded(side.colour, 0.2));
+    paintHalftone(cr, {middle + side.outward * 427, stageBottom}, 240, faded(side.colour, 0.25));
     write(cr, side.tag, {middle + side.outward * 404, 42},
-          display(52, side.outward < 0 ? Align::Left : Align::Right), faded(side.color, 0.4));
+          display(52, side.outward < 0 ? Align::Left : Align::Right), faded(side.colour, 0.4));
     polyline(cr, {{edge, stageBottom}, {middle - shift, stageBottom}, {middle + shift, 0}});
-    stroke(cr, side.color, 5);
+    stroke(cr, side.colour, 5);
 }
 
 void paintBackdrop(cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
@@ -63,13 +63,13 @@ void paintVersusMark(cairo_t* cr, const SpriteInfo& /*sprite*/, int /*frame*/) {
 }
 
 void paintPortraitLight(cairo_t* cr, const SpriteInfo& /*sprite*/, int frame) {
-    glow(cr, {0, -8}, {155, 114}, faded(lighter(sides.at(frame).color, 0.35), 0.75));
+    glow(cr, {0, -8}, {155, 114}, faded(lighter(sides.at(frame).colour, 0.35), 0.75));
 }
 
 void paintNamePlate(cairo_t* cr, const SpriteInfo& /*sprite*/, int frame) {
     const Side& side = sides.at(frame);
     const Box tag = boxAround({side.outward * 128, 0}, 44, namePlate.height());
-    paintPlate(cr, namePlate, {darkFinish.bottom, night, side.color});
+    paintPlate(cr, namePlate, {darkFinish.bottom, night, side.colour});
     paintPlate(cr, tag, side.finish);
     writeInked(cr, side.tag, tag.centre(), display(15));
 }
@@ -101,11 +101,11 @@ void paintCellCursor(cairo_t* cr, const SpriteInfo& /*sprite*/, int frame) {
     const Side& side = sides.at(frame);
     const Vec2 corner{side.outward * 32, side.outward * 32};
     const Box tag = boxAround({side.outward * 17, side.outward * 27}, 32, 15);
-    haloed(cr, 6, side.color, [&] {
+    haloed(cr, 6, side.colour, [&] {
         roundedBox(cr, Box::centred(63, 63), 3);
-        stroke(cr, side.color, 2);
+        stroke(cr, side.colour, 2);
         polyline(cr, {{corner.x, -corner.y}, corner, {-corner.x, corner.y}});
-        stroke(cr, lighter(side.color, 0.3), 4);
+        stroke(cr, lighter(side.colour, 0.3), 4);
     });
     paintPlate(cr, tag, side.finish);
     write(cr, side.tag, tag.centre(), display(10), white);
@@ -117,9 +117,9 @@ void paintArenaFrame(cairo_t* cr, const SpriteInfo& /*sprite*/, int frame) {
     rectangle(cr, strip);
     fill(cr, downward(strip, faded(night, 0), faded(night, 0.95)));
     writeInked(cr, arenaNames.at(frame), {0, 30}, caption(10.5));
-    for (const auto& [color, width] : {std::pair{night, 4.0}, {darkFinish.rim, 1.4}}) {
+    for (const auto& [colour, width] : {std::pair{night, 4.0}, {darkFinish.rim, 1.4}}) {
         roundedBox(cr, thumbnail, 2);
-        stroke(cr, color, width);
+        stroke(cr, colour, width);
     }
 }
 

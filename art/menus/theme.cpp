@@ -18,7 +18,7 @@ Box boxAround(Vec2 centre, double width, double height) {
     return Box::centred(width, height).moved(centre);
 }
 
-Brush downward(const Box& box, Color top, Color bottom) {
+Brush downward(const Box& box, Colour top, Colour bottom) {
     return Brush::linear({0, box.top}, {0, box.bottom}, {{0, top}, {1, bottom}});
 }
 
@@ -55,7 +55,7 @@ void paintPlate(cairo_t* cr, const Box& box, const Finish& finish) {
     stroke(cr, downward(face, finish.rim, faded(finish.rim, 0.35)), 2.2);
 }
 
-void paintPane(cairo_t* cr, const Box& box, Color accent) {
+void paintPane(cairo_t* cr, const Box& box, Colour accent) {
     constexpr double cut = 18;
     chamfered(cr, box.moved({3, 5}), cut);
     fill(cr, faded(night, 0.4));
@@ -82,13 +82,13 @@ TextStyle caption(double size, Align align) {
     return {Typeface::PlayBold, size, align, size * 0.14};
 }
 
-void write(cairo_t* cr, std::string_view text, Vec2 at, const TextStyle& style, Color color) {
+void write(cairo_t* cr, std::string_view text, Vec2 at, const TextStyle& style, Colour colour) {
     lettering(cr, text, at, style);
-    fill(cr, color);
+    fill(cr, colour);
 }
 
-void writeInked(cairo_t* cr, std::string_view text, Vec2 at, const TextStyle& style, Color top,
-                Color bottom) {
+void writeInked(cairo_t* cr, std::string_view text, Vec2 at, const TextStyle& style, Colour top,
+                Colour bottom) {
     const double outline = 0.6 + style.size * 0.05;
     lettering(cr, text, at + Vec2{0.03, 0.07} * style.size, style);
     fillOutlined(cr, night, outline, night);
@@ -96,7 +96,7 @@ void writeInked(cairo_t* cr, std::string_view text, Vec2 at, const TextStyle& st
     fillOutlined(cr, downward(boxAround(at, 0, style.size * 0.7), top, bottom), outline, night);
 }
 
-void paintHeading(cairo_t* cr, std::string_view over, std::string_view name, Color accent) {
+void paintHeading(cairo_t* cr, std::string_view over, std::string_view name, Colour accent) {
     constexpr Vec2 at{0, 6};
     const TextStyle style = display(34);
     const double clear = letteringWidth(name, style) / 2 + 18;
@@ -117,12 +117,12 @@ void chevron(cairo_t* cr, Vec2 centre, double size) {
     polygon(cr, {{-0.75, -1}, {-0.05, -1}, {0.75, 0}, {-0.05, 1}, {-0.75, 1}, {0.05, 0}});
 }
 
-void paintPadlock(cairo_t* cr, Vec2 centre, double size, Color color) {
+void paintPadlock(cairo_t* cr, Vec2 centre, double size, Colour colour) {
     const Saved saved(cr, centre, 0, {size, size});
     roundedBox(cr, {-0.5, -1, 0.5, 0.4}, 0.5);
-    stroke(cr, color, 0.26);
+    stroke(cr, colour, 0.26);
     roundedBox(cr, {-0.85, -0.2, 0.85, 1.05}, 0.2);
-    fill(cr, color);
+    fill(cr, colour);
     circle(cr, {0, 0.3}, 0.2);
     fill(cr, night);
     rectangle(cr, {-0.08, 0.3, 0.08, 0.75});

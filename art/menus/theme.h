@@ -8,23 +8,23 @@
 
 namespace skyclash::art::menu {
 
-inline constexpr Color night = rgb(0x0f0a20);
-inline constexpr Color dusk = rgb(0x241b47);
-inline constexpr Color haze = rgb(0x6a5ca6);
-inline constexpr Color lilac = rgb(0xbdb2ea);
-inline constexpr Color cream = rgb(0xfff6e0);
-inline constexpr Color gold = rgb(0xffcb45);
-inline constexpr Color amber = rgb(0xff8a2b);
-inline constexpr Color teal = rgb(0x35e6d4);     ///< Player one.
-inline constexpr Color crimson = rgb(0xff4270);  ///< The opponent.
+inline constexpr Colour night = rgb(0x0f0a20);
+inline constexpr Colour dusk = rgb(0x241b47);
+inline constexpr Colour haze = rgb(0x6a5ca6);
+inline constexpr Colour lilac = rgb(0xbdb2ea);
+inline constexpr Colour cream = rgb(0xfff6e0);
+inline constexpr Colour gold = rgb(0xffcb45);
+inline constexpr Colour amber = rgb(0xff8a2b);
+inline constexpr Colour teal = rgb(0x35e6d4);     ///< Player one.
+inline constexpr Colour crimson = rgb(0xff4270);  ///< The opponent.
 
 /// Plates and letters all lean forward by this much.
 inline constexpr double lean = 0.22;
 
 struct Finish {
-    Color top;
-    Color bottom;
-    Color rim;
+    Colour top;
+    Colour bottom;
+    Colour rim;
 };
 inline constexpr Finish darkFinish{rgb(0x352a66), rgb(0x1a1336), rgb(0x8474cc)};
 inline constexpr Finish sunkenFinish{rgb(0x0c081b), rgb(0x171030), rgb(0x3b3070)};
@@ -37,7 +37,7 @@ Artwork artwork(Painter paint);
 
 Box inset(const Box& box, double by);
 Box boxAround(Vec2 centre, double width, double height);
-Brush downward(const Box& box, Color top, Color bottom);
+Brush downward(const Box& box, Colour top, Colour bottom);
 
 /// Adds `box`, leaning forward about its middle, to the path.
 void slab(cairo_t* cr, const Box& box);
@@ -47,23 +47,23 @@ void chamfered(cairo_t* cr, const Box& box, double cut);
 /// An inked slab with a rim, a gloss and a hard shadow.
 void paintPlate(cairo_t* cr, const Box& box, const Finish& finish);
 /// A large dark pane for text and controls to stand on.
-void paintPane(cairo_t* cr, const Box& box, Color accent);
+void paintPane(cairo_t* cr, const Box& box, Colour accent);
 
 /// Heavy leaning capitals.
 TextStyle display(double size, Align align = Align::Centre);
 /// Small upright capitals, widely spaced.
 TextStyle caption(double size, Align align = Align::Centre);
 
-void write(cairo_t* cr, std::string_view text, Vec2 at, const TextStyle& style, Color color);
+void write(cairo_t* cr, std::string_view text, Vec2 at, const TextStyle& style, Colour colour);
 /// Outlined, on a hard shadow, and shading from `top` to `bottom`.
-void writeInked(cairo_t* cr, std::string_view text, Vec2 at, const TextStyle& style, Color top = white,
-                Color bottom = cream);
+void writeInked(cairo_t* cr, std::string_view text, Vec2 at, const TextStyle& style, Colour top = white,
+                Colour bottom = cream);
 /// A screen's name between two rules, under a line of small print.
-void paintHeading(cairo_t* cr, std::string_view over, std::string_view name, Color accent);
+void paintHeading(cairo_t* cr, std::string_view over, std::string_view name, Colour accent);
 
 /// Points right; a negative `size` points left.
 void chevron(cairo_t* cr, Vec2 centre, double size);
-void paintPadlock(cairo_t* cr, Vec2 centre, double size, Color color);
+void paintPadlock(cairo_t* cr, Vec2 centre, double size, Colour colour);
 void paintKeyCap(cairo_t* cr, std::string_view key, const Box& box);
 
 }  // namespace skyclash::art::menu

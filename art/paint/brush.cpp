@@ -16,12 +16,12 @@ void strokeKeepingPath(cairo_t* cr, const Brush& brush, double width) {
 
 }  // namespace
 
-Brush::Brush(Color color) : Brush(cairo_pattern_create_rgba(color.r, color.g, color.b, color.a), {}) {}
+Brush::Brush(Colour colour) : Brush(cairo_pattern_create_rgba(colour.r, colour.g, colour.b, colour.a), {}) {}
 
 Brush::Brush(cairo_pattern_t* pattern, const std::vector<Stop>& stops)
     : pattern_(pattern, cairo_pattern_destroy) {
-    for (const auto& [at, color] : stops) {
-        cairo_pattern_add_color_stop_rgba(pattern, at, color.r, color.g, color.b, color.a);
+    for (const auto& [at, colour] : stops) {
+        cairo_pattern_add_color_stop_rgba(pattern, at, colour.r, colour.g, colour.b, colour.a);
     }
 }
 
@@ -47,33 +47,33 @@ void stroke(cairo_t* cr, const Brush& brush, double width) {
     cairo_new_path(cr);
 }
 
-void fillOutlined(cairo_t* cr, const Brush& brush, double width, Color outline) {
+void fillOutlined(cairo_t* cr, const Brush& brush, double width, Colour outline) {
     strokeKeepingPath(cr, outline, 2 * width);
     fill(cr, brush);
 }
 
-void fillShaded(cairo_t* cr, Color color, Vec2 towardLight) {
+void fillShaded(cairo_t* cr, Colour colour, Vec2 towardLight) {
     const std::unique_ptr<cairo_path_t, void (*)(cairo_path_t*)> shape(cairo_copy_path(cr),
                                                                        cairo_path_destroy);
     const Saved saved(cr);
     cairo_clip_preserve(cr);
-    fill(cr, shadowOf(color));
+    fill(cr, shadowOf(colour));
     cairo_translate(cr, towardLight.x, towardLight.y);
     cairo_append_path(cr, shape.get());
-    fill(cr, color);
+    fill(cr, colour);
 }
 
-void glow(cairo_t* cr, Vec2 centre, double radius, Color color) {
-    glow(cr, centre, {radius, radius}, color);
+void glow(cairo_t* cr, Vec2 centre, double radius, Colour colour) {
+    glow(cr, centre, {radius, radius}, colour);
 }
 
-void glow(cairo_t* cr, Vec2 centre, Vec2 radii, Color color) {
+void glow(cairo_t* cr, Vec2 centre, Vec2 radii, Colour colour) {
     if (radii.x <= 0 || radii.y <= 0) return;
     constexpr int steps = 10;
     std::vector<Stop> bell;
     for (int step = 0; step <= steps; ++step) {
         const double t = static_cast<double>(step) / steps;
-        bell.push_back({t, faded(color, (1 - t * t) * (1 - t * t) * (1 - t * t))});
+        bell.push_back({t, faded(colour, (1 - t * t) * (1 - t * t) * (1 - t * t))});
     }
     const Saved saved(cr, centre, 0, radii);
     circle(cr, {}, 1);

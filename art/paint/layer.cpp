@@ -83,10 +83,10 @@ void blurred(cairo_t* cr, double radius, const Drawing& draw) {
     put(cr, layer);
 }
 
-void haloed(cairo_t* cr, double radius, Color color, const Drawing& draw) {
+void haloed(cairo_t* cr, double radius, Colour colour, const Drawing& draw) {
     const Layer layer = record(cr, draw);
     blurred(cr, radius, [&] {
-        Brush(color).use(cr);
+        Brush(colour).use(cr);
         cairo_mask(cr, layer.get());
     });
     put(cr, layer);

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "art/paint/color.h"
+#include "art/paint/colour.h"
 
 namespace skyclash::art {
 
@@ -17,7 +17,7 @@ void withOpacity(cairo_t* cr, double opacity, const Drawing& draw);
 /// A Gaussian blur that reaches about `radius` (in the current units) beyond the drawing.
 void blurred(cairo_t* cr, double radius, const Drawing& draw);
 
-/// The drawing over a blurred silhouette of itself: a halo if `color` is light, a soft shadow if dark.
-void haloed(cairo_t* cr, double radius, Color color, const Drawing& draw);
+/// The drawing over a blurred silhouette of itself: a halo if `colour` is light, a soft shadow if dark.
+void haloed(cairo_t* cr, double radius, Colour colour, const Drawing& draw);
 
 }  // namespace skyclash::art

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "art/paint/brush.h"
-#include "art/paint/color.h"
+#include "art/paint/colour.h"
 #include "art/paint/curves.h"
 #include "art/paint/layer.h"
 #include "art/paint/lettering.h"

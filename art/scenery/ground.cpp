@@ -21,8 +21,8 @@ Box pathExtents(cairo_t* cr) {
 
 }  // namespace
 
-void paintGround(cairo_t* cr, double roughness, Color edgeLight,
-                 const std::function<Color(Vec2 at, Vec2 plan)>& colorAt) {
+void paintGround(cairo_t* cr, double roughness, Colour edgeLight,
+                 const std::function<Colour(Vec2 at, Vec2 plan)>& colourAt) {
     Points outline{{landscape.right, landscape.bottom}, {landscape.left, landscape.bottom}};
     for (int step = 0; step * 2 <= landscape.width(); ++step) {
         const double x = landscape.left + step * 2;
@@ -33,7 +33,7 @@ void paintGround(cairo_t* cr, double roughness, Color edgeLight,
     // Foreshortening makes the ground's lines thinner than a texel, so each texel takes two looks.
     constexpr Vec2 apart{0.1, 0.15};
     washPath(cr, [&](Vec2 at) {
-        return mix(colorAt(at, onGround(at - apart)), colorAt(at, onGround(at + apart)), 0.5);
+        return mix(colourAt(at, onGround(at - apart)), colourAt(at, onGround(at + apart)), 0.5);
     });
     paintCrescent(cr, {0, 0.9}, faded(edgeLight, 0.6));
     cairo_new_path(cr);
@@ -151,7 +151,7 @@ void paintRubble(cairo_t* cr, int count, const Stone& stone) {
     }
 }
 
-void paintTuft(cairo_t* cr, Vec2 foot, double height, Color root, Color tip) {
+void paintTuft(cairo_t* cr, Vec2 foot, double height, Colour root, Colour tip) {
     Dice dice = diceFor(foot);
     const Brush blades =
         Brush::linear(foot, foot - Vec2{0, height}, {{0, faded(root, 0)}, {0.14, root}, {1, tip}});
@@ -171,11 +171,11 @@ void paintFoliage(cairo_t* cr, Vec2 centre, double radius, const Palette& leaves
     const std::vector<Lobe> lobes{{centre, radius},
                                   {centre + Vec2{0.85, 0.3} * radius, radius * 0.7},
                                   {centre + Vec2{-0.8, 0.35} * radius, radius * 0.6}};
-    const auto colorOf = [&](double tone, Vec2 at) {
+    const auto colourOf = [&](double tone, Vec2 at) {
         const double leaf = billows(at.x / (1.5 + radius * 0.12), at.y / (1.2 + radius * 0.1), 1);
         return leaves(banded(tone + 0.3 * (leaf - 0.4), 4, 0.3));
     };
-    paintHeap(cr, lobes, {.squash = 0.7, .raggedness = 0.6, .colorOf = colorOf});
+    paintHeap(cr, lobes, {.squash = 0.7, .raggedness = 0.6, .colourOf = colourOf});
 }
 
 }  // namespace skyclash::art::scenery

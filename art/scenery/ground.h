@@ -7,8 +7,8 @@
 namespace skyclash::art::scenery {
 
 /// Paints the ground from its far edge, which wanders by `roughness`, to the bottom of the picture.
-void paintGround(cairo_t* cr, double roughness, Color edgeLight,
-                 const std::function<Color(Vec2 at, Vec2 plan)>& colorAt);
+void paintGround(cairo_t* cr, double roughness, Colour edgeLight,
+                 const std::function<Colour(Vec2 at, Vec2 plan)>& colourAt);
 
 /// A point of a floor of stone slabs.
 struct Slab {
@@ -24,7 +24,7 @@ void paintCrescent(cairo_t* cr, Vec2 shift, const Brush& brush);
 
 struct Stone {
     Palette tones;  ///< From shade to light.
-    Color rim;
+    Colour rim;
     Vec2 towardLight;
     Vec2 facet{12, 26};  ///< The size of its flat faces.
     double strata = 0;   ///< How plainly its beds show.
@@ -48,7 +48,7 @@ void paintBoulder(cairo_t* cr, Vec2 foot, double size, const Stone& stone);
 /// Small stones strewn over the ground.
 void paintRubble(cairo_t* cr, int count, const Stone& stone);
 
-void paintTuft(cairo_t* cr, Vec2 foot, double height, Color root, Color tip);
+void paintTuft(cairo_t* cr, Vec2 foot, double height, Colour root, Colour tip);
 
 /// A bush, or the crown of a tree.
 void paintFoliage(cairo_t* cr, Vec2 centre, double radius, const Palette& leaves);

@@ -11,8 +11,8 @@ struct Place {
     void (*paint)(cairo_t* cr) = nullptr;
     /// Paints what marks the left wall, standing on (0, 0). The right wall has its mirror image.
     void (*paintMarker)(cairo_t* cr) = nullptr;
-    Color wallLight;
-    Color air;  ///< Laid thinly over the space between the walls, so that dark fighters stand out from it.
+    Colour wallLight;
+    Colour air;  ///< Laid thinly over the space between the walls, so that dark fighters stand out from it.
     double bloomThreshold = 0.7;
     Shot postcard;  ///< Its best side, for the menus.
 };

@@ -101,7 +101,7 @@ private:
                             .height = foot - at.y,
                             .light = mix(from.light, to.light, share),
                             .level = mix(from.level, to.level, share)};
-            sheet_.set(column, row, relief_.colorOf(spot));
+            sheet_.set(column, row, relief_.colourOf(spot));
         }
     }
 

@@ -26,7 +26,7 @@ struct Relief {
     double sunSlope = 0.5;
     /// Where it is negative there is no land.
     std::function<double(Vec2 plan)> heightAt;
-    std::function<Color(const Spot&)> colorOf;
+    std::function<Colour(const Spot&)> colourOf;
 };
 
 void paintRelief(cairo_t* cr, const Relief& relief);

@@ -17,7 +17,7 @@ constexpr double bloomStrength = 0.4;
 constexpr Vec2 markerFoot{2, -8};
 
 /// A veil of light that is sharp at the wall's face, and the line on the ground that it rises from.
-void paintVeil(cairo_t* cr, Color light) {
+void paintVeil(cairo_t* cr, Colour light) {
     const auto veil = [&](Vec2 at) {
         const double strands = 0.75 + 0.35 * swell(at.x / 3.5, at.y / 150);
         const double sheet = at.x < 0 ? 0.4 * std::exp(at.x / 22) : 0.24 * std::exp(-at.x / 8);
@@ -29,7 +29,7 @@ void paintVeil(cairo_t* cr, Color light) {
     });
 }
 
-void paintAir(cairo_t* cr, Color air) {
+void paintAir(cairo_t* cr, Colour air) {
     const auto veil = [&](Vec2 at) {
         const double inside = smoothRamp(wallDistance + 220, wallDistance - 80, std::abs(at.x - middle));
         return faded(air, inside * smoothRamp(250, 600, at.y) * smoothRamp(floorLine + 40, brink - 10, at.y));

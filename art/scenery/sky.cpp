@@ -33,8 +33,8 @@ public:
             for (int column = 0; column < sheet_.columns(); ++column) {
                 const Texel& texel = texels_[row * sheet_.columns() + column];
                 if (texel.cover <= 0) continue;
-                const Color color = heap_.colorOf(unit(texel.tone), sheet_.centreOf(column, row));
-                sheet_.set(column, row, faded(color, texel.cover));
+                const Colour colour = heap_.colourOf(unit(texel.tone), sheet_.centreOf(column, row));
+                sheet_.set(column, row, faded(colour, texel.cover));
             }
         }
     }
@@ -153,25 +153,25 @@ void paintOvercast(cairo_t* cr, const Overcast& overcast) {
         const double here = thickness(at);
         if (here <= 0) return nothing;
         const double tone = 0.42 + 1.5 * (here - thickness(at + Vec2{0, 4})) - 0.5 * here;
-        return faded(overcast.colorOf(banded(unit(tone), 3, 0.6), at),
+        return faded(overcast.colourOf(banded(unit(tone), 3, 0.6), at),
                      0.35 * ramp(0, 0.07, here) + 0.6 * ramp(0, 0.35, here));
     });
 }
 
-void paintMist(cairo_t* cr, double y, double thickness, Color color) {
+void paintMist(cairo_t* cr, double y, double thickness, Colour colour) {
     const auto mist = [&](Vec2 at) {
         const double wisp = fractal(at.x / (thickness * 6) + y, at.y / thickness, 4);
-        return faded(color, bell(at.y - y + wisp * thickness * 0.7, thickness) * (0.8 + 0.35 * wisp));
+        return faded(colour, bell(at.y - y + wisp * thickness * 0.7, thickness) * (0.8 + 0.35 * wisp));
     };
     wash(cr, band(y - 3 * thickness, y + 3 * thickness), mist, soft);
 }
 
-void paintShafts(cairo_t* cr, Vec2 source, double reach, Color color) {
+void paintShafts(cairo_t* cr, Vec2 source, double reach, Colour colour) {
     const auto shafts = [&](Vec2 at) {
         const double away = std::max(length(at - source), 1.0);
         const Vec2 way = (at - source) * (1 / away);
         const double beam = swell(way.x * 7 + 3, way.y * 7) + 0.45 * swell(way.x * 23, way.y * 23);
-        return faded(color, smoothRamp(-0.05, 0.7, beam) * smoothRamp(reach, 0, away) * ramp(0, 60, away));
+        return faded(colour, smoothRamp(-0.05, 0.7, beam) * smoothRamp(reach, 0, away) * ramp(0, 60, away));
     };
     shining(cr, [&] { wash(cr, landscape, shafts, soft); });
 }
@@ -181,44 +181,44 @@ void paintStars(cairo_t* cr, int count, double lowest) {
     for (int i = 0; i < count; ++i) {
         const Vec2 at = dice.within(band(landscape.top, lowest));
         const double size = std::pow(dice.roll(), 7);
-        const Color tint = mix(rgb(0xb8d4ff), rgb(0xffe8d8), dice.roll());
-        const Color color =
+        const Colour tint = mix(rgb(0xb8d4ff), rgb(0xffe8d8), dice.roll());
+        const Colour colour =
             faded(tint, smoothRamp(lowest, lowest - 220, at.y) * dice.between(0.3 + 0.6 * size, 1));
         circle(cr, at, 0.42 + 0.6 * size);
-        fill(cr, color);
+        fill(cr, colour);
         if (size < 0.8) continue;
-        glow(cr, at, 6, faded(color, 0.3));
+        glow(cr, at, 6, faded(colour, 0.3));
         star(cr, at, 4, 4.5 * size, 0.55);
-        fill(cr, color);
+        fill(cr, colour);
     }
 }
 
-void paintMotes(cairo_t* cr, const Box& area, int count, Vec2 drift, Color color) {
+void paintMotes(cairo_t* cr, const Box& area, int count, Vec2 drift, Colour colour) {
     Dice dice(count);
     for (int i = 0; i < count; ++i) {
         const Vec2 at = dice.within(area);
         const double size = 0.4 + std::pow(dice.roll(), 4);
-        const Color speck = faded(color, dice.between(0.3, 1));
+        const Colour speck = faded(colour, dice.between(0.3, 1));
         glow(cr, at, size * 4, faded(speck, 0.25));
         ellipse(cr, at, {size * (0.7 + length(drift)), size * 0.7}, directionTo({}, drift) + dice.spread(25));
         fill(cr, speck);
     }
 }
 
-void paintWaterfall(cairo_t* cr, const Box& box, Color body, Color foam) {
+void paintWaterfall(cairo_t* cr, const Box& box, Colour body, Colour foam) {
     wash(cr, {box.left - box.width(), box.top, box.right + box.width(), box.bottom}, [&](Vec2 at) {
         const double fallen = ramp(box.top, box.bottom, at.y);
         const double across = (at.x - box.centre().x) / (box.width() * (0.3 + 0.55 * std::sqrt(fallen)));
         const double strands = fractal(across * 3 + box.left, at.y / 34, 3);
         const double cover = smoothRamp(1, 0.85 - 0.5 * fallen, std::abs(across) + 0.22 * strands);
-        const Color color = mix(body, foam, banded(unit(0.55 + strands), 2, 0.5));
-        return faded(color, cover * smoothRamp(1, 0.7, fallen) * ramp(0, 0.03, fallen));
+        const Colour colour = mix(body, foam, banded(unit(0.55 + strands), 2, 0.5));
+        return faded(colour, cover * smoothRamp(1, 0.7, fallen) * ramp(0, 0.03, fallen));
     });
     glow(cr, {box.centre().x, box.bottom - box.width()}, {box.width() * 3, box.width() * 1.8},
          faded(foam, 0.45));
 }
 
-void paintFlock(cairo_t* cr, const Box& area, int count, Color color) {
+void paintFlock(cairo_t* cr, const Box& area, int count, Colour colour) {
     Dice dice(count);
     for (int i = 0; i < count; ++i) {
         const double size = dice.between(0.5, 1);
@@ -226,7 +226,7 @@ void paintFlock(cairo_t* cr, const Box& area, int count, Color color) {
         const Saved saved(cr, dice.within(area), dice.spread(16), {size, size});
         for (const double side : {-1.0, 1.0}) {
             ribbon(cr, {{0, 0.4}, {side * 2.2, beat * 0.4 - 1.2}, {side * 5.5, beat}}, {0.7, 0.6, 0});
-            fill(cr, color);
+            fill(cr, colour);
         }
     }
 }

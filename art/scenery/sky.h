@@ -18,7 +18,7 @@ struct Heap {
     double squash = 0.8;      ///< A puff's height to its width.
     double raggedness = 1.5;  ///< How far its edges are torn.
     /// The tone runs from 0 in the deepest shade to 1 in full light.
-    std::function<Color(double tone, Vec2 at)> colorOf;
+    std::function<Colour(double tone, Vec2 at)> colourOf;
 };
 
 void paintHeap(cairo_t* cr, const std::vector<Lobe>& lobes, const Heap& heap);
@@ -32,26 +32,26 @@ struct Overcast {
     double cover = 0.4;  ///< Roughly the share of the sky that it hides.
     double seed = 0;
     /// The tone is 1 on edges that face the horizon and 0 in the body of the cloud.
-    std::function<Color(double tone, Vec2 at)> colorOf;
+    std::function<Colour(double tone, Vec2 at)> colourOf;
 };
 
 void paintOvercast(cairo_t* cr, const Overcast& overcast);
 
 /// A bank of mist across the whole landscape, thickest at `y`.
-void paintMist(cairo_t* cr, double y, double thickness, Color color);
+void paintMist(cairo_t* cr, double y, double thickness, Colour colour);
 
 /// Shafts of light that fan out from `source` and are gone at `reach`.
-void paintShafts(cairo_t* cr, Vec2 source, double reach, Color color);
+void paintShafts(cairo_t* cr, Vec2 source, double reach, Colour colour);
 
 /// Stars, which die out toward `lowest`.
 void paintStars(cairo_t* cr, int count, double lowest);
 
 /// Glowing specks that lie along `drift`: embers, snow, pollen.
-void paintMotes(cairo_t* cr, const Box& area, int count, Vec2 drift, Color color);
+void paintMotes(cairo_t* cr, const Box& area, int count, Vec2 drift, Colour colour);
 
 /// A fall of water or lava that spreads from the top of `box` and ends in spray.
-void paintWaterfall(cairo_t* cr, const Box& box, Color body, Color foam);
+void paintWaterfall(cairo_t* cr, const Box& box, Colour body, Colour foam);
 
-void paintFlock(cairo_t* cr, const Box& area, int count, Color color);
+void paintFlock(cairo_t* cr, const Box& area, int count, Colour colour);
 
 }  // namespace skyclash::art::scenery

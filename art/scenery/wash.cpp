@@ -20,20 +20,20 @@ Box visibleArea(cairo_t* cr) {
 
 }  // namespace
 
-Palette Palette::of(std::initializer_list<std::uint32_t> colors) {
+Palette Palette::of(std::initializer_list<std::uint32_t> colours) {
     Palette palette{};
-    const auto last = static_cast<double>(colors.size() - 1);
-    for (const std::uint32_t color : colors) {
-        palette.stops_.push_back({static_cast<double>(palette.stops_.size()) / last, rgb(color)});
+    const auto last = static_cast<double>(colours.size() - 1);
+    for (const std::uint32_t colour : colours) {
+        palette.stops_.push_back({static_cast<double>(palette.stops_.size()) / last, rgb(colour)});
     }
     return palette;
 }
 
-Color Palette::operator()(double at) const {
+Colour Palette::operator()(double at) const {
     std::size_t next = 1;
     while (next + 1 < stops_.size() && stops_[next].at < at) ++next;
     const Stop& from = stops_[next - 1];
-    return mix(from.color, stops_[next].color, ramp(from.at, stops_[next].at, at));
+    return mix(from.colour, stops_[next].colour, ramp(from.at, stops_[next].at, at));
 }
 
 Sheet::Sheet(cairo_t* cr, const Box& area, double fineness) {
@@ -63,17 +63,17 @@ Surface Sheet::surface() const {
             cairo_surface_destroy};
 }
 
-void Sheet::set(int column, int row, Color color) {
+void Sheet::set(int column, int row, Colour colour) {
     const double dither = ditherPattern[row % 2][column % 2];
-    const double alpha = unit(color.a) * 255;
+    const double alpha = unit(colour.a) * 255;
     const auto byte = [&](double channel) {
         return static_cast<std::uint32_t>(unit(channel) * alpha + dither);
     };
     texels_[row * columns_ + column] =
-        byte(1) << 24U | byte(color.r) << 16U | byte(color.g) << 8U | byte(color.b);
+        byte(1) << 24U | byte(colour.r) << 16U | byte(colour.g) << 8U | byte(colour.b);
 }
 
-Color Sheet::at(Vec2 point) const {
+Colour Sheet::at(Vec2 point) const {
     if (texels_.empty()) return nothing;
     const Vec2 place = placeOf(point);
     const int column = std::clamp(static_cast<int>(place.x), 0, columns_ - 1);
@@ -104,20 +104,20 @@ void Sheet::paintOn(cairo_t* cr) const {
     cairo_paint(cr);
 }
 
-void wash(cairo_t* cr, const Box& area, const Wash& colorAt, double fineness) {
+void wash(cairo_t* cr, const Box& area, const Wash& colourAt, double fineness) {
     Sheet sheet(cr, area, fineness);
     for (int row = 0; row < sheet.rows(); ++row) {
         for (int column = 0; column < sheet.columns(); ++column) {
-            sheet.set(column, row, colorAt(sheet.centreOf(column, row)));
+            sheet.set(column, row, colourAt(sheet.centreOf(column, row)));
         }
     }
     sheet.paintOn(cr);
 }
 
-void washPath(cairo_t* cr, const Wash& colorAt) {
+void washPath(cairo_t* cr, const Wash& colourAt) {
     const Saved saved(cr);
     cairo_clip_preserve(cr);
-    wash(cr, visibleArea(cr), colorAt);
+    wash(cr, visibleArea(cr), colourAt);
 }
 
 void shining(cairo_t* cr, const Drawing& draw) {
@@ -132,9 +132,9 @@ void bloom(cairo_t* cr, double threshold, double strength) {
     Sheet picture(cr, area, soft);
     picture.copyFrom(cr);
     const auto highlights = [&](Vec2 at) {
-        const Color color = picture.at(at);
-        const double brightness = (std::max({color.r, color.g, color.b}) + color.g) / 2;
-        return faded(color, strength * smoothRamp(threshold, 1, brightness));
+        const Colour colour = picture.at(at);
+        const double brightness = (std::max({colour.r, colour.g, colour.b}) + colour.g) / 2;
+        return faded(colour, strength * smoothRamp(threshold, 1, brightness));
     };
     shining(cr, [&] {
         blurred(cr, reach, [&] {

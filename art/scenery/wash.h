@@ -16,21 +16,21 @@ class Palette {
 public:
     Palette(std::initializer_list<Stop> stops) : stops_(stops) {}
     /// Evenly spaced from 0 to 1.
-    static Palette of(std::initializer_list<std::uint32_t> colors);
+    static Palette of(std::initializer_list<std::uint32_t> colours);
 
-    Color operator()(double at) const;
+    Colour operator()(double at) const;
 
 private:
     std::vector<Stop> stops_;
 };
 
-/// `color` with some of a light shining on it.
-constexpr Color lit(Color color, Color light, double strength) {
-    return {color.r + light.r * strength, color.g + light.g * strength, color.b + light.b * strength,
-            color.a};
+/// `colour` with some of a light shining on it.
+constexpr Colour lit(Colour colour, Colour light, double strength) {
+    return {colour.r + light.r * strength, colour.g + light.g * strength, colour.b + light.b * strength,
+            colour.a};
 }
 
-inline constexpr Color nothing{0, 0, 0, 0};
+inline constexpr Colour nothing{0, 0, 0, 0};
 
 using Surface = std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>;
 
@@ -52,9 +52,9 @@ public:
     }
 
     /// Dithers, so that slow gradients show no bands.
-    void set(int column, int row, Color color);
+    void set(int column, int row, Colour colour);
     /// The texel nearest to a point, premultiplied.
-    Color at(Vec2 point) const;
+    Colour at(Vec2 point) const;
 
     /// Fills the sheet with what has been painted on the context so far.
     void copyFrom(cairo_t* cr);
@@ -71,15 +71,15 @@ private:
     std::vector<std::uint32_t> texels_;
 };
 
-using Wash = std::function<Color(Vec2)>;
+using Wash = std::function<Colour(Vec2)>;
 
 /// The fineness for a wash with no sharp edges, which then costs a ninth.
 inline constexpr double soft = 1.0 / 3;
 
-void wash(cairo_t* cr, const Box& area, const Wash& colorAt, double fineness = 1);
+void wash(cairo_t* cr, const Box& area, const Wash& colourAt, double fineness = 1);
 
 /// Fills the current path, and leaves it in place.
-void washPath(cairo_t* cr, const Wash& colorAt);
+void washPath(cairo_t* cr, const Wash& colourAt);
 
 /// Whatever is drawn brightens the picture and hides nothing.
 void shining(cairo_t* cr, const Drawing& draw);

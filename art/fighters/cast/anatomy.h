@@ -26,32 +26,32 @@ inline constexpr PathData shoe =
 }  // namespace anatomy
 
 struct Complexion {
-    Color skin;
-    Color iris;
-    Color brow;
+    Colour skin;
+    Colour iris;
+    Colour brow;
 };
 
 /// A muscular arm without its hand.
-Part& addArm(Puppet& puppet, const Limb& arm, Color color, Finish finish);
-void addHand(Puppet& puppet, const Limb& arm, Color color, Finish finish);
+Part& addArm(Puppet& puppet, const Limb& arm, Colour colour, Finish finish);
+void addHand(Puppet& puppet, const Limb& arm, Colour colour, Finish finish);
 /// A leg in something close-fitting, without its foot.
-Part& addLeg(Puppet& puppet, const Limb& leg, Color color);
+Part& addLeg(Puppet& puppet, const Limb& leg, Colour colour);
 /// A leg of loose trousers, gathered below the knee.
-Part& addTrouserLeg(Puppet& puppet, const Limb& leg, Color color);
-Part& addBoot(Puppet& puppet, const Limb& leg, Color color, Color sole);
-void addWristWrap(Puppet& puppet, const Limb& arm, Color color);
-void addShinWrap(Puppet& puppet, const Limb& leg, Color color);
-Part& addBracer(Puppet& puppet, const Limb& arm, Color color);
-Part& addBelt(Puppet& puppet, Color color);
+Part& addTrouserLeg(Puppet& puppet, const Limb& leg, Colour colour);
+Part& addBoot(Puppet& puppet, const Limb& leg, Colour colour, Colour sole);
+void addWristWrap(Puppet& puppet, const Limb& arm, Colour colour);
+void addShinWrap(Puppet& puppet, const Limb& leg, Colour colour);
+Part& addBracer(Puppet& puppet, const Limb& arm, Colour colour);
+Part& addBelt(Puppet& puppet, Colour colour);
 /// A belt of cloth, with a knot and two loose ends.
-void addSash(Puppet& puppet, Color color);
+void addSash(Puppet& puppet, Colour colour);
 /// The chest, and a neck that stretches from it to the head.
-Part& addTrunk(Puppet& puppet, Color color, Color neckColor);
+Part& addTrunk(Puppet& puppet, Colour colour, Colour neckColour);
 /// A bare head, with the pose's expression.
 Part& addHead(Puppet& puppet, const Complexion& complexion);
 /// Lit eyes in a mask or helmet, which narrow with pain.
-void addLitEyes(Part& mask, Face face, Color color);
+void addLitEyes(Part& mask, Face face, Colour colour);
 /// One end of a scarf, from the back of the neck.
-Part& addScarfEnd(Puppet& puppet, const Trail& trail, double length, Color color);
+Part& addScarfEnd(Puppet& puppet, const Trail& trail, double length, Colour colour);
 
 }  // namespace skyclash::art

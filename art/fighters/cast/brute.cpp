@@ -5,13 +5,13 @@
 namespace skyclash::art {
 namespace {
 
-constexpr Color rock = rgb(0x70667e);
-constexpr Color darkRock = rgb(0x4a435e);
-constexpr Color horn = rgb(0xe0c8a8);
-constexpr Color facet = rgb(0xffffff, 0.16);
-constexpr Color lava = rgb(0xff6414);
-constexpr Color whiteHeat = rgb(0xffe07a);
-constexpr Color rust = rgb(0xb8382a);
+constexpr Colour rock = rgb(0x70667e);
+constexpr Colour darkRock = rgb(0x4a435e);
+constexpr Colour horn = rgb(0xe0c8a8);
+constexpr Colour facet = rgb(0xffffff, 0.16);
+constexpr Colour lava = rgb(0xff6414);
+constexpr Colour whiteHeat = rgb(0xffe07a);
+constexpr Colour rust = rgb(0xb8382a);
 
 Part& drawSeams(Part& stone, PathData seams) {
     return stone.streak(seams, 1.5, faded(ink, 0.6)).vein(seams, 0.6, lava).vein(seams, 0.16, whiteHeat);

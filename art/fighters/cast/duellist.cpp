@@ -5,13 +5,13 @@
 namespace skyclash::art {
 namespace {
 
-constexpr Color plum = rgb(0x6a38a8);
-constexpr Color night = rgb(0x3e2a70);
-constexpr Color ivory = rgb(0xfaf2e0);
-constexpr Color lilac = rgb(0xc9a2f0);
-constexpr Color gold = rgb(0xf2c562);
-constexpr Color ruby = rgb(0xf0246c);
-constexpr Color spotLight = rgb(0x8cffd8);
+constexpr Colour plum = rgb(0x6a38a8);
+constexpr Colour night = rgb(0x3e2a70);
+constexpr Colour ivory = rgb(0xfaf2e0);
+constexpr Colour lilac = rgb(0xc9a2f0);
+constexpr Colour gold = rgb(0xf2c562);
+constexpr Colour ruby = rgb(0xf0246c);
+constexpr Colour spotLight = rgb(0x8cffd8);
 
 void drawEyeSpot(Part& wing, Vec2 centre, double radius, bool lit) {
     wing.patch(oval(centre, {radius, radius * 1.15}), gold)

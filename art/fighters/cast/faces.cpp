@@ -4,9 +4,9 @@
 namespace skyclash::art {
 namespace {
 
-constexpr Color eyeWhite = rgb(0xfffaf2);
-constexpr Color lip = rgb(0x5a1c24);
-constexpr Color throat = rgb(0x5c1224);
+constexpr Colour eyeWhite = rgb(0xfffaf2);
+constexpr Colour lip = rgb(0x5a1c24);
+constexpr Colour throat = rgb(0x5c1224);
 
 /// The far eye is the near one, mirrored and foreshortened.
 std::array<Bone, 2> eyeSockets(const Bone& head) {
@@ -75,13 +75,13 @@ Part& addHead(Puppet& puppet, const Complexion& complexion) {
     return head.on(puppet.head);
 }
 
-void addLitEyes(Part& mask, Face face, Color color) {
+void addLitEyes(Part& mask, Face face, Colour colour) {
     const Bone head = mask.bone;
     const bool narrowed = face == Face::Shut || face == Face::Hurt;
     for (const Bone& socket : eyeSockets(head)) {
         mask.on(socket.child({0, 0.2}, 0, {1, narrowed ? 0.4 : 1}))
-            .lamp("M -1.5 0.4 L 2 -1.1 Q 1.6 0.8 0.2 0.9 Z", color)
-            .lamp("M -0.7 0.35 L 1.1 -0.35 Q 0.8 0.5 -0.7 0.35 Z", lighter(color, 0.8));
+            .lamp("M -1.5 0.4 L 2 -1.1 Q 1.6 0.8 0.2 0.9 Z", colour)
+            .lamp("M -0.7 0.35 L 1.1 -0.35 Q 0.8 0.5 -0.7 0.35 Z", lighter(colour, 0.8));
     }
     mask.on(head);
 }

@@ -6,15 +6,15 @@ namespace skyclash::art {
 namespace {
 
 struct Dye {
-    Color color;
-    Color sheen;
-    std::optional<Color> glow;
+    Colour colour;
+    Colour sheen;
+    std::optional<Colour> glow;
 };
 
 constexpr int vyrForm = 1;
 constexpr int godForm = 2;
-constexpr Color ribbonRed = rgb(0xe8384c);
-constexpr Color haloGold = rgb(0xfff0b0);
+constexpr Colour ribbonRed = rgb(0xe8384c);
+constexpr Colour haloGold = rgb(0xfff0b0);
 
 Dye dyeOf(const FigureLook& look) {
     constexpr std::array<Dye, 2> forms{
@@ -25,7 +25,7 @@ Dye dyeOf(const FigureLook& look) {
 }
 
 Part& addLock(Puppet& puppet, const Bone& bone, PathData data, const Dye& dye) {
-    Part& lock = puppet.add(bone, data, dye.color).rounded(dye.glow ? 0.9 : 1.4);
+    Part& lock = puppet.add(bone, data, dye.colour).rounded(dye.glow ? 0.9 : 1.4);
     lock.halo = dye.glow;
     return lock;
 }
@@ -113,7 +113,7 @@ void addFlames(Puppet& puppet, const Dye& dye) {
             puppet.head, {.root = root, .angle = 180 - root.x * 7, .weight = -2.6, .ripple = 26, .lag = lag});
         puppet
             .add(flame.at(Depth::Halo).child({}, 0, {1, 1 + 0.25 * puppet.flutter(lag)}),
-                 "M -2.2 0 L 2.2 0 Q 2.6 4 0.4 9 Q 0 6 -1 4.6 L -2 6 Z", dye.color)
+                 "M -2.2 0 L 2.2 0 Q 2.6 4 0.4 9 Q 0 6 -1 4.6 L -2 6 Z", dye.colour)
             .made(Finish::Light)
             .dye("M -1 0 L 1.2 0 Q 1.6 3 0.6 6 Z", dye.sheen);
     }

@@ -5,12 +5,12 @@
 namespace skyclash::art {
 namespace {
 
-constexpr Color plate = rgb(0xc6dcf2);
-constexpr Color mail = rgb(0x3c5088);
-constexpr Color royal = rgb(0x2c5cd0);
-constexpr Color ice = rgb(0xa4f0ff);
-constexpr Color frost = rgb(0x5ce4ff);
-constexpr Color fur = rgb(0xfafaff);
+constexpr Colour plate = rgb(0xc6dcf2);
+constexpr Colour mail = rgb(0x3c5088);
+constexpr Colour royal = rgb(0x2c5cd0);
+constexpr Colour ice = rgb(0xa4f0ff);
+constexpr Colour frost = rgb(0x5ce4ff);
+constexpr Colour fur = rgb(0xfafaff);
 
 Part& addSteel(Puppet& puppet, const Bone& bone, PathData data) {
     return puppet.add(bone, data, plate).made(Finish::Metal);

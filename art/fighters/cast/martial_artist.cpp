@@ -5,18 +5,18 @@
 namespace skyclash::art {
 namespace {
 
-constexpr Color skin = rgb(0xf0b183);
-constexpr Color slate = rgb(0x66799f);
-constexpr Color indigo = rgb(0x414a86);
-constexpr Color linen = rgb(0xf6efe0);
-constexpr Color teal = rgb(0x14b0aa);
-constexpr Color gold = rgb(0xffc247);
-constexpr Color crimson = rgb(0xd62c42);
-constexpr Color bronze = rgb(0xe09c42);
-constexpr Color charcoal = rgb(0x4a3f5c);
+constexpr Colour skin = rgb(0xf0b183);
+constexpr Colour slate = rgb(0x66799f);
+constexpr Colour indigo = rgb(0x414a86);
+constexpr Colour linen = rgb(0xf6efe0);
+constexpr Colour teal = rgb(0x14b0aa);
+constexpr Colour gold = rgb(0xffc247);
+constexpr Colour crimson = rgb(0xd62c42);
+constexpr Colour bronze = rgb(0xe09c42);
+constexpr Colour charcoal = rgb(0x4a3f5c);
 
 /// A crossed collar, open on the chest.
-void drawCollar(Part& top, Color edging) {
+void drawCollar(Part& top, Colour edging) {
     top.dye("M -3.4 -16.6 L 3.2 -17.6 Q 1.4 -13 -2.4 -8.6 Q -4.4 -13 -3.4 -16.6 Z", skin)
         .streak("M -1.9 -14.4 L -2.1 -10.6 M -3.6 -15.6 L -2.2 -15 M -1.2 -15 L 1.6 -16", 0.35,
                 rgb(0x5a1c24, 0.6))

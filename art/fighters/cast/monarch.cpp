@@ -5,13 +5,13 @@
 namespace skyclash::art {
 namespace {
 
-constexpr Color umbra = rgb(0x30244c);
-constexpr Color voidBlack = rgb(0x241a3c);
-constexpr Color gold = rgb(0xf6bc40);
-constexpr Color ivory = rgb(0xf8eedc);
-constexpr Color wine = rgb(0x9c1c48);
-constexpr Color flare = rgb(0xff8a24);
-constexpr Color sunlight = rgb(0xffeea0);
+constexpr Colour umbra = rgb(0x30244c);
+constexpr Colour voidBlack = rgb(0x241a3c);
+constexpr Colour gold = rgb(0xf6bc40);
+constexpr Colour ivory = rgb(0xf8eedc);
+constexpr Colour wine = rgb(0x9c1c48);
+constexpr Colour flare = rgb(0xff8a24);
+constexpr Colour sunlight = rgb(0xffeea0);
 
 Part& addGold(Puppet& puppet, const Bone& bone, PathData data) {
     return puppet.add(bone, data, gold).made(Finish::Metal).rounded(1.1);
@@ -41,13 +41,13 @@ void addEclipse(Puppet& puppet, double radius, double blaze) {
             .shining(sunlight);
 }
 
-void addMask(Puppet& puppet, Color color) {
+void addMask(Puppet& puppet, Colour colour) {
     Part& mask =
         puppet
             .add(puppet.head, "M -4.8 -2.4 C -4.6 -7.4 5.2 -7.6 5 -1.2 Q 4.6 2.6 -2.6 7 Q -5.2 3 -4.8 -2.4 Z",
                  umbra)
             .made(Finish::Metal);
-    mask.patch("M -6 -4 L 3 -4 3.2 1 -2.6 7.4 -6 3 Z", color)
+    mask.patch("M -6 -4 L 3 -4 3.2 1 -2.6 7.4 -6 3 Z", colour)
         .dye(
             "M -5.4 -1.6 L -2.7 -0.2 2.6 -2.2 1.8 1.2 -0.2 1.8 -0.6 4.4 -1.2 1.8 -2.7 1 -3.8 1.7 -4 3.6 -4.5 "
             "1.6 -5.4 1.2 Z",
@@ -60,14 +60,14 @@ void addMask(Puppet& puppet, Color color) {
         .lamp("M -2.6 -6 L -1.7 -4.2 -2.7 -2.8 -3.5 -4.2 Z", rgb(0xff4060));
 }
 
-void addMantle(Puppet& puppet, Color color, Color hem) {
+void addMantle(Puppet& puppet, Colour colour, Colour hem) {
     const Bone mantle =
         puppet.trail(puppet.torso, {.root = {1.4, -16}, .angle = 14, .length = 50, .weight = 2, .ripple = 8});
     puppet
         .add(mantle.at(Depth::Cape),
              "M -6 0 L 6 -1 Q 10 16 12.6 40 Q 9 35 7 34 Q 5 38 4 43 Q 1 36 -1 35 Q -3 38 -5 41 Q -6 35 -10 "
              "36 Q -9 16 -6 0 Z",
-             color)
+             colour)
         .rounded(2.6)
         .streak("M 12 38 Q 9 33.4 7 32.4 Q 5 36 4 40.6 Q 1 34.4 -1 33.4 Q -3 36 -5 39", 1.1, hem)
         .crease("M 4 8 Q 6.6 20 7 32 M 0 12 L -1 32");

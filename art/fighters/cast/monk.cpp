@@ -5,13 +5,13 @@
 namespace skyclash::art {
 namespace {
 
-constexpr Color skin = rgb(0xb97a50);
-constexpr Color robe = rgb(0xf8f0da);
-constexpr Color jade = rgb(0x2fa468);
-constexpr Color saffron = rgb(0xff9c2c);
-constexpr Color straw = rgb(0xecc468);
-constexpr Color wood = rgb(0x8c3c2c);
-constexpr Color silver = rgb(0xeeeef6);
+constexpr Colour skin = rgb(0xb97a50);
+constexpr Colour robe = rgb(0xf8f0da);
+constexpr Colour jade = rgb(0x2fa468);
+constexpr Colour saffron = rgb(0xff9c2c);
+constexpr Colour straw = rgb(0xecc468);
+constexpr Colour wood = rgb(0x8c3c2c);
+constexpr Colour silver = rgb(0xeeeef6);
 
 void addHat(Puppet& puppet) {
     // When he is down, it has slipped over his face.

@@ -5,13 +5,13 @@
 namespace skyclash::art {
 namespace {
 
-constexpr Color dusk = rgb(0x62549e);
-constexpr Color soot = rgb(0x423a62);
-constexpr Color scarlet = rgb(0xf02c48);
-constexpr Color leather = rgb(0x96643e);
-constexpr Color skin = rgb(0xf2c4a0);
-constexpr Color steel = rgb(0xdce6f4);
-constexpr Color brass = rgb(0xf2c25a);
+constexpr Colour dusk = rgb(0x62549e);
+constexpr Colour soot = rgb(0x423a62);
+constexpr Colour scarlet = rgb(0xf02c48);
+constexpr Colour leather = rgb(0x96643e);
+constexpr Colour skin = rgb(0xf2c4a0);
+constexpr Colour steel = rgb(0xdce6f4);
+constexpr Colour brass = rgb(0xf2c25a);
 
 void addHood(Puppet& puppet) {
     const Bone peak =

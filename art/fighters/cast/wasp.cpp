@@ -5,11 +5,11 @@
 namespace skyclash::art {
 namespace {
 
-constexpr Color yellow = rgb(0xffcc1c);
-constexpr Color suit = rgb(0x423c5e);
-constexpr Color visor = rgb(0x4cf0ff);
-constexpr Color glass = rgb(0xa0e8ff, 0.78);
-constexpr Color steel = rgb(0xe6eef8);
+constexpr Colour yellow = rgb(0xffcc1c);
+constexpr Colour suit = rgb(0x423c5e);
+constexpr Colour visor = rgb(0x4cf0ff);
+constexpr Colour glass = rgb(0xa0e8ff, 0.78);
+constexpr Colour steel = rgb(0xe6eef8);
 
 Part& addPlate(Puppet& puppet, const Bone& bone, PathData data) {
     return puppet.add(bone, data, yellow).made(Finish::Metal).rounded(1.2);

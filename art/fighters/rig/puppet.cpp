@@ -4,8 +4,8 @@
 namespace skyclash::art {
 namespace {
 
-Part& marked(Part& part, Shape shape, Color color, Mark::Kind kind) {
-    part.marks.push_back({std::move(shape), color, kind});
+Part& marked(Part& part, Shape shape, Colour colour, Mark::Kind kind) {
+    part.marks.push_back({std::move(shape), colour, kind});
     return part;
 }
 
@@ -39,48 +39,48 @@ Part& Part::rounded(double shadowWidth) {
     return *this;
 }
 
-Part& Part::shining(Color haloColor) {
-    halo = haloColor;
+Part& Part::shining(Colour haloColour) {
+    halo = haloColour;
     return *this;
 }
 
-Part& Part::dye(PathData data, Color dyeColor) {
-    return marked(*this, bone.shape(data), dyeColor, Mark::Kind::Dye);
+Part& Part::dye(PathData data, Colour dyeColour) {
+    return marked(*this, bone.shape(data), dyeColour, Mark::Kind::Dye);
 }
 
-Part& Part::patch(PathData data, Color patchColor) {
-    return marked(*this, bone.shape(data), patchColor, Mark::Kind::Patch);
+Part& Part::patch(PathData data, Colour patchColour) {
+    return marked(*this, bone.shape(data), patchColour, Mark::Kind::Patch);
 }
 
-Part& Part::trim(PathData data, double width, Color trimColor) {
-    return marked(*this, thickened(bone.shape(data), width, Nib::Even), trimColor, Mark::Kind::Patch);
+Part& Part::trim(PathData data, double width, Colour trimColour) {
+    return marked(*this, thickened(bone.shape(data), width, Nib::Even), trimColour, Mark::Kind::Patch);
 }
 
-Part& Part::streak(PathData data, double width, Color streakColor) {
-    return marked(*this, thickened(bone.shape(data), width, Nib::Brush), streakColor, Mark::Kind::Dye);
+Part& Part::streak(PathData data, double width, Colour streakColour) {
+    return marked(*this, thickened(bone.shape(data), width, Nib::Brush), streakColour, Mark::Kind::Dye);
 }
 
 Part& Part::crease(PathData data, double width) {
-    const Color dark = finish == Finish::Skin ? rgb(0x5a1c24, 0.7) : faded(ink, 0.55);
+    const Colour dark = finish == Finish::Skin ? rgb(0x5a1c24, 0.7) : faded(ink, 0.55);
     return streak(data, width, dark);
 }
 
-Part& Part::lamp(PathData data, Color lampColor) {
-    return marked(*this, bone.shape(data), lampColor, Mark::Kind::Lamp);
+Part& Part::lamp(PathData data, Colour lampColour) {
+    return marked(*this, bone.shape(data), lampColour, Mark::Kind::Lamp);
 }
 
-Part& Part::vein(PathData data, double width, Color veinColor) {
-    return marked(*this, thickened(bone.shape(data), width, Nib::Brush), veinColor, Mark::Kind::Lamp);
+Part& Part::vein(PathData data, double width, Colour veinColour) {
+    return marked(*this, thickened(bone.shape(data), width, Nib::Brush), veinColour, Mark::Kind::Lamp);
 }
 
-Part& Puppet::add(const Bone& bone, PathData data, Color color) {
+Part& Puppet::add(const Bone& bone, PathData data, Colour colour) {
     parts_.push_back(
-        {.bone = bone, .depth = bone.depth, .layer = layer_, .shape = bone.shape(data), .color = color});
+        {.bone = bone, .depth = bone.depth, .layer = layer_, .shape = bone.shape(data), .colour = colour});
     return parts_.back();
 }
 
-Part& Puppet::addCord(const Bone& bone, PathData data, double width, Color color, Nib nib) {
-    return add(bone, "", color).joinCord(data, width, nib).rounded(width * 0.35);
+Part& Puppet::addCord(const Bone& bone, PathData data, double width, Colour colour, Nib nib) {
+    return add(bone, "", colour).joinCord(data, width, nib).rounded(width * 0.35);
 }
 
 }  // namespace skyclash::art

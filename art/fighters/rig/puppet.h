@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "art/fighters/rig/skeleton.h"
-#include "art/paint/color.h"
+#include "art/paint/colour.h"
 
 namespace skyclash::art {
 
@@ -24,7 +24,7 @@ struct Mark {
     enum class Kind { Dye, Patch, Lamp };
 
     Shape shape;
-    Color color;
+    Colour colour;
     Kind kind = Kind::Dye;
 };
 
@@ -34,10 +34,10 @@ struct Part {
     Depth depth = Depth::Torso;
     Layer layer = Layer::Body;
     Shape shape;
-    Color color;
+    Colour colour;
     Finish finish = Finish::Cloth;
     double roundness = 1.5;  ///< The width of its shadow.
-    std::optional<Color> halo;
+    std::optional<Colour> halo;
     std::vector<Mark> marks;
 
     Part& on(const Bone& other);
@@ -46,31 +46,31 @@ struct Part {
     Part& joinCord(PathData data, double width, Nib nib = Nib::Even);
     Part& made(Finish newFinish);
     Part& rounded(double shadowWidth);
-    Part& shining(Color haloColor);
+    Part& shining(Colour haloColour);
 
     /// An area of another colour.
-    Part& dye(PathData data, Color dyeColor);
+    Part& dye(PathData data, Colour dyeColour);
     /// An area of another colour, with an outline.
-    Part& patch(PathData data, Color patchColor);
+    Part& patch(PathData data, Colour patchColour);
     /// An outlined band along a line.
-    Part& trim(PathData data, double width, Color trimColor);
+    Part& trim(PathData data, double width, Colour trimColour);
     /// A brush stroke.
-    Part& streak(PathData data, double width, Color streakColor);
+    Part& streak(PathData data, double width, Colour streakColour);
     /// A brush stroke in the part's own dark: a fold, a seam or a muscle.
     Part& crease(PathData data, double width = 0.42);
     /// An area that gives off light.
-    Part& lamp(PathData data, Color lampColor);
+    Part& lamp(PathData data, Colour lampColour);
     /// A line that gives off light.
-    Part& vein(PathData data, double width, Color veinColor);
+    Part& vein(PathData data, double width, Colour veinColour);
 };
 
 class Puppet : public Skeleton {
 public:
     using Skeleton::Skeleton;
 
-    Part& add(const Bone& bone, PathData data, Color color);
+    Part& add(const Bone& bone, PathData data, Colour colour);
     /// A part that is a thick line: a rope, an antler, a finger.
-    Part& addCord(const Bone& bone, PathData data, double width, Color color, Nib nib = Nib::Even);
+    Part& addCord(const Bone& bone, PathData data, double width, Colour colour, Nib nib = Nib::Even);
     /// The parts added from now on belong to this layer.
     void begin(Layer layer) { layer_ = layer; }
 

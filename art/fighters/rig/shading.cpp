@@ -11,10 +11,10 @@ namespace {
 
 constexpr Vec2 towardLight{-0.78, -0.62};
 constexpr Vec2 towardRim{0.92, -0.38};
-constexpr Color clothShadow = rgb(0x9484c4);  ///< Multiplied in, which keeps shadows saturated.
-constexpr Color skinShadow = rgb(0xcf94a4);
-constexpr Color rimLight = rgb(0xa8dcff, 0.5);
-constexpr Color castShadow = rgb(0x241046, 0.3);
+constexpr Colour clothShadow = rgb(0x9484c4);  ///< Multiplied in, which keeps shadows saturated.
+constexpr Colour skinShadow = rgb(0xcf94a4);
+constexpr Colour rimLight = rgb(0xa8dcff, 0.5);
+constexpr Colour castShadow = rgb(0x241046, 0.3);
 constexpr double contourWidth = 0.78;
 constexpr double lineWidth = 0.34;
 
@@ -40,10 +40,10 @@ public:
         if (part.finish != Finish::Light) {
             dropShadow(part);
             trace(cr_, part.shape);
-            stroke(cr_, mix(part.color, ink, 0.86), 2 * lineWidth * fineness_);
+            stroke(cr_, mix(part.colour, ink, 0.86), 2 * lineWidth * fineness_);
         }
         trace(cr_, part.shape);
-        fill(cr_, part.color);
+        fill(cr_, part.colour);
         paintSurface(part);
         for (const Mark& mark : part.marks) {
             if (mark.kind == Mark::Kind::Lamp) paintLamp(mark);
@@ -60,26 +60,26 @@ public:
     }
 
 private:
-    void bloom(const Shape& shape, Color color, double reach) const {
+    void bloom(const Shape& shape, Colour colour, double reach) const {
         const int rings = fineness_ < 0.9 ? 16 : 5;  // A close-up would show the steps.
         for (int ring = 1; ring <= rings; ++ring) {
             trace(cr_, shape);
-            stroke(cr_, faded(color, 0.5 / rings), 2 * reach * ring / rings);
+            stroke(cr_, faded(colour, 0.5 / rings), 2 * reach * ring / rings);
         }
     }
 
     void paintLamp(const Mark& mark) const {
-        bloom(mark.shape, faded(mark.color, 0.8), 0.8);
+        bloom(mark.shape, faded(mark.colour, 0.8), 0.8);
         trace(cr_, mark.shape);
-        fill(cr_, mark.color);
+        fill(cr_, mark.colour);
     }
 
     void paintGlass(const Part& part) const {
         trace(cr_, part.shape);
-        fill(cr_, part.color);
+        fill(cr_, part.colour);
         paintSurface(part);
         trace(cr_, part.shape);
-        stroke(cr_, mix(faded(part.color, 1 / part.color.a), ink, 0.7), 1.4 * lineWidth * fineness_);
+        stroke(cr_, mix(faded(part.colour, 1 / part.colour.a), ink, 0.7), 1.4 * lineWidth * fineness_);
     }
 
     void dropShadow(const Part& part) const {
@@ -97,9 +97,9 @@ private:
             if (mark.kind == Mark::Kind::Lamp) continue;
             trace(cr_, mark.shape);
             if (mark.kind == Mark::Kind::Patch) {
-                fillOutlined(cr_, mark.color, 0.7 * lineWidth * fineness_, faded(ink, 0.8));
+                fillOutlined(cr_, mark.colour, 0.7 * lineWidth * fineness_, faded(ink, 0.8));
             } else {
-                fill(cr_, mark.color);
+                fill(cr_, mark.colour);
             }
         }
         if (part.finish != Finish::Light && part.finish != Finish::Glass) shade(part);
@@ -120,10 +120,10 @@ private:
     }
 
     /// Tints what a shifted copy of the shape leaves uncovered.
-    void crescent(const Shape& shape, Vec2 shift, Color color, cairo_operator_t blending) const {
+    void crescent(const Shape& shape, Vec2 shift, Colour colour, cairo_operator_t blending) const {
         const Saved saved(cr_);
         cairo_push_group(cr_);
-        Brush(color).use(cr_);
+        Brush(colour).use(cr_);
         cairo_paint(cr_);
         cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
         trace(cr_, shape, shift);

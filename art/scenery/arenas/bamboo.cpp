@@ -9,9 +9,9 @@
 namespace skyclash::art::scenery {
 namespace {
 
-constexpr Color hazyLeaf = rgb(0x80bca8);
+constexpr Colour hazyLeaf = rgb(0x80bca8);
 
-void paintSpray(cairo_t* cr, Vec2 from, double degrees, double size, Color leaf, Dice& dice) {
+void paintSpray(cairo_t* cr, Vec2 from, double degrees, double size, Colour leaf, Dice& dice) {
     const Vec2 reach = heading(degrees) * size * 2;
     const Points twig{from, from + reach * 0.55 - Vec2{0, size * 0.15}, from + reach + Vec2{0, size * 0.25}};
     spline(cr, twig);
@@ -28,8 +28,8 @@ void paintSpray(cairo_t* cr, Vec2 from, double degrees, double size, Color leaf,
 }
 
 void paintCane(cairo_t* cr, Vec2 foot, double girth, double haze, Dice& dice) {
-    const Color green = mix(mix(rgb(0x2f7a48), rgb(0x6a9c3c), dice.roll()), hazyLeaf, haze);
-    const Color dark = mix(rgb(0x123c38), rgb(0x68a8a0), haze);
+    const Colour green = mix(mix(rgb(0x2f7a48), rgb(0x6a9c3c), dice.roll()), hazyLeaf, haze);
+    const Colour dark = mix(rgb(0x123c38), rgb(0x68a8a0), haze);
     const double inward = foot.x < middle ? -1 : 1;
     const double bend = inward * dice.between(0.2, 1.3) * 8 / (girth + 3);
     const int joints = static_cast<int>(dice.between(13, 19));

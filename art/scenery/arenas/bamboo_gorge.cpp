@@ -13,9 +13,9 @@ namespace skyclash::art::scenery {
 namespace {
 
 constexpr Vec2 sun{720, 420};
-constexpr Color mist = rgb(0xb0dac8);
+constexpr Colour mist = rgb(0xb0dac8);
 constexpr double towerTilt = 0.1;
-constexpr Color lanternLight = rgb(0xffc46a);
+constexpr Colour lanternLight = rgb(0xffc46a);
 
 Stone mossyStone() {
     return {.tones = Palette::of({0x173a40, 0x2a5552, 0x487466, 0x7a9c7a, 0xb4c890}),
@@ -30,11 +30,11 @@ void paintSky(cairo_t* cr) {
         return mix(morning(at.y), rgb(0xfff6c0), std::min(1.0, 1.25 * std::exp(-length(at - sun) / 105)));
     });
     const auto veil = [](double tone, Vec2) { return mix(rgb(0x9ccabc, 0.4), rgb(0xf4f4cc, 0.55), tone); };
-    paintOvercast(cr, {.area = band(200, 600), .cover = 0.42, .seed = 11, .colorOf = veil});
+    paintOvercast(cr, {.area = band(200, 600), .cover = 0.42, .seed = 11, .colourOf = veil});
 }
 
 Palette leaves(double haze) {
-    const Color air = rgb(0x78b8b0);
+    const Colour air = rgb(0x78b8b0);
     return {{0, mix(rgb(0x123c44), air, haze)},
             {0.4, mix(rgb(0x24604c), air, haze)},
             {0.75, mix(rgb(0x58984c), air, haze)},
@@ -79,11 +79,11 @@ void paintWoods(cairo_t* cr, std::span<const Mass> towers, double foot, double h
 void paintTowers(cairo_t* cr, std::span<const Mass> towers, double foot, double haze) {
     const Palette rock = Palette::of({0x163c4c, 0x2c585c, 0x6c907c, 0xd0cc98});
     const Palette turf = leaves(0);
-    const auto colorOf = [&](const Spot& spot) {
+    const auto colourOf = [&](const Spot& spot) {
         const double beds = banded(fractal(spot.at.x / 34, spot.at.y / 9 + spot.light * 2, 3), 2, 0.25);
-        const Color color = mix(rock(banded(spot.light * 1.3, 5, 0.4) + 0.08 * beds), turf(spot.light),
-                                smoothRamp(0.3, 0.4, spot.level));
-        return mix(mix(color, rgb(0x78b8b0), haze), mist, 0.75 * smoothRamp(foot - 130, foot, spot.at.y));
+        const Colour colour = mix(rock(banded(spot.light * 1.3, 5, 0.4) + 0.08 * beds), turf(spot.light),
+                                  smoothRamp(0.3, 0.4, spot.level));
+        return mix(mix(colour, rgb(0x78b8b0), haze), mist, 0.75 * smoothRamp(foot - 130, foot, spot.at.y));
     };
     paintRelief(cr, {.area = band(foot - 420, foot),
                      .depth = 110,
@@ -91,7 +91,7 @@ void paintTowers(cairo_t* cr, std::span<const Mass> towers, double foot, double 
                      .sunX = sun.x + 60,
                      .sunSlope = 1.1,
                      .heightAt = [&](Vec2 plan) { return towerHeight(towers, plan); },
-                     .colorOf = colorOf});
+                     .colourOf = colourOf});
     paintWoods(cr, towers, foot, haze);
 }
 
@@ -235,10 +235,10 @@ void paintTerrace(cairo_t* cr) {
         const double dapple = smoothRamp(
             -0.1, 0.25, fractal((plan.x + plan.y) / 75, plan.y / 36, 3) + 0.3 - std::abs(plan.x) / 700);
         const double light = 0.14 + 0.48 * ramp(910, 735, at.y) + 0.17 * dapple - 0.05;
-        const Color color =
+        const Colour colour =
             mix(stone(light + 0.07 * slab.tone - 0.22 * slab.joint),
                 moss(light + 0.2 * (banded(tufts, 3, 0.4) - 0.4)), smoothRamp(0.56, 0.62, growth));
-        return mix(color, mist, 0.4 * ramp(765, 740, at.y));
+        return mix(colour, mist, 0.4 * ramp(765, 740, at.y));
     });
     paintRubble(cr, 24, mossyStone());
     Dice dice(8);

@@ -70,7 +70,7 @@ double crustTone(Vec2 at, Vec2 sunward) {
 
 }  // namespace
 
-void paintBrokenGlobe(cairo_t* cr, Vec2 centre, double radius, Vec2 sun, Color coreLight) {
+void paintBrokenGlobe(cairo_t* cr, Vec2 centre, double radius, Vec2 sun, Colour coreLight) {
     const Palette crust = Palette::of({0x1c1444, 0x30245e, 0x5c4486, 0xa87cac, 0xf8ccb8});
     const Vec2 sunward = heading(directionTo(centre, sun));
     const Saved saved(cr, centre, 0, {radius, radius});

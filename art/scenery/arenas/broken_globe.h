@@ -5,6 +5,6 @@
 
 namespace skyclash::art::scenery {
 
-void paintBrokenGlobe(cairo_t* cr, Vec2 centre, double radius, Vec2 sun, Color coreLight);
+void paintBrokenGlobe(cairo_t* cr, Vec2 centre, double radius, Vec2 sun, Colour coreLight);
 
 }  // namespace skyclash::art::scenery

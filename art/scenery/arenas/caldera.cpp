@@ -12,7 +12,7 @@ namespace skyclash::art::scenery {
 namespace {
 
 constexpr Vec2 vent{985, 592};
-constexpr Color fireLight = rgb(0xff7a2c);
+constexpr Colour fireLight = rgb(0xff7a2c);
 constexpr double shore = 712;
 
 Palette lava() {
@@ -38,7 +38,7 @@ void paintSky(cairo_t* cr) {
     const auto pall = [&](double tone, Vec2 at) {
         return ash(tone * ramp(0, 560, at.y) + 0.35 * ramp(480, 660, at.y));
     };
-    paintOvercast(cr, {.area = band(170, 660), .cover = 0.56, .seed = 21, .colorOf = pall});
+    paintOvercast(cr, {.area = band(170, 660), .cover = 0.56, .seed = 21, .colourOf = pall});
 }
 
 void paintEruption(cairo_t* cr) {
@@ -52,11 +52,11 @@ void paintEruption(cairo_t* cr) {
             {at + Vec2{dice.spread(girth * 0.8), dice.spread(girth * 0.7)}, girth * dice.between(0.6, 1.05)});
     }
     const Palette smoke = Palette::of({0x22142c, 0x3a1c38, 0x66263e, 0xb43c3a, 0xff7c38, 0xffd070});
-    const auto colorOf = [&](double tone, Vec2 at) {
+    const auto colourOf = [&](double tone, Vec2 at) {
         const double heat = std::exp(-length(at - vent) / 130);
         return smoke(banded(tone, 5, 0.5) * (0.66 + 0.3 * heat) + 0.6 * heat * heat);
     };
-    paintHeap(cr, plume, {.towardLight = {0.65, 0.85}, .squash = 0.9, .colorOf = colorOf});
+    paintHeap(cr, plume, {.towardLight = {0.65, 0.85}, .squash = 0.9, .colourOf = colourOf});
 
     shining(cr, [&] { glow(cr, vent, 85, faded(fireLight, 0.8)); });
     for (int bomb = 0; bomb < 90; ++bomb) {
@@ -74,10 +74,10 @@ Palette craterRock() {
 }
 
 /// Layered rock in red smoke, lit from below by the lake.
-Color scorched(const Palette& rock, const Spot& spot, double haze) {
+Colour scorched(const Palette& rock, const Spot& spot, double haze) {
     const double layers = banded(swell(spot.height / 5, spot.at.x / 200), 2, 0.3);
-    const Color color = mix(rock(0.9 * banded(spot.light, 5, 0.4) + 0.04 * layers), rgb(0xa83848), haze);
-    return mix(color, rgb(0xf8703c), 0.7 * std::exp(-spot.height / 24));
+    const Colour colour = mix(rock(0.9 * banded(spot.light, 5, 0.4) + 0.04 * layers), rgb(0xa83848), haze);
+    return mix(colour, rgb(0xf8703c), 0.7 * std::exp(-spot.height / 24));
 }
 
 void paintRim(cairo_t* cr) {
@@ -90,7 +90,7 @@ void paintRim(cairo_t* cr) {
         const double skyline = 0.85 + 0.13 * banded(fractal(plan.x / 90, 0.5, 3), 2, 0.6);
         return tall * skyline * mix(slope, banded(slope, 3, 0.25), 0.6) * (0.88 + 0.3 * crags);
     };
-    const auto colorOf = [&](const Spot& spot) {
+    const auto colourOf = [&](const Spot& spot) {
         return scorched(rock, spot, 0.18 + 0.5 * bell(spot.at.x - middle, 360));
     };
     paintRelief(cr, {.area = band(380, shore + 2),
@@ -99,7 +99,7 @@ void paintRim(cairo_t* cr) {
                      .sunX = vent.x,
                      .sunSlope = 0.3,
                      .heightAt = rim,
-                     .colorOf = colorOf});
+                     .colourOf = colourOf});
 }
 
 /// The inner cone, with lava running down its gullies.
@@ -120,7 +120,7 @@ void paintCone(cairo_t* cr) {
     };
     const auto streaming = [&](const Spot& spot) {
         const double heat = smoothRamp(0.035 + 0.0008 * spot.height, 0, std::abs(gullies(spot.plan)));
-        const Color glowing =
+        const Colour glowing =
             lit(scorched(rock, spot, 0.1), rgb(0xff3810), 0.3 * bell(gullies(spot.plan), 0.22));
         return mix(glowing, molten(0.35 + 0.45 * heat + spot.height / 400), ramp(0, 0.4, heat));
     };
@@ -130,7 +130,7 @@ void paintCone(cairo_t* cr) {
                      .sunX = 1300,
                      .sunSlope = 0.35,
                      .heightAt = cone,
-                     .colorOf = streaming});
+                     .colourOf = streaming});
 }
 
 void paintLavaFalls(cairo_t* cr) {
@@ -234,8 +234,8 @@ void paintShelf(cairo_t* cr) {
     paintGround(cr, 3, rgb(0xffb860), [&](Vec2 at, Vec2 plan) {
         const Slab slab = slabAt(plan, 38, 0.35, 0.85);
         const double heat = smoothRamp(-0.05, 0.55, fractal(plan.x / 130 + 3, plan.y / 80, 2));
-        const Color top = stone(0.16 + 0.72 * easeIn(ramp(960, 735, at.y)) + 0.12 * slab.tone);
-        const Color warmed = lit(top, rgb(0xff4010), 0.42 * heat * std::exp(-slab.cell.edge * 11));
+        const Colour top = stone(0.16 + 0.72 * easeIn(ramp(960, 735, at.y)) + 0.12 * slab.tone);
+        const Colour warmed = lit(top, rgb(0xff4010), 0.42 * heat * std::exp(-slab.cell.edge * 11));
         return mix(
             warmed,
             mix(stone(0.05), molten(0.15 + heat * mix(0.38, 0.62, ramp(775, 830, at.y))), ramp(0, 0.3, heat)),

@@ -11,8 +11,8 @@
 namespace skyclash::art::scenery {
 namespace {
 
-constexpr Color frost = rgb(0x9cecff);
-constexpr Color nightHaze = rgb(0x4a8cb4);
+constexpr Colour frost = rgb(0x9cecff);
+constexpr Colour nightHaze = rgb(0x4a8cb4);
 
 void paintSky(cairo_t* cr) {
     const Palette night{{210, rgb(0x0e1440)},
@@ -87,7 +87,7 @@ void paintAurora(cairo_t* cr) {
 void paintRange(cairo_t* cr, std::span<const Mass> peaks, double foot, double haze) {
     const Palette snow = Palette::of({0x23397c, 0x3a5aa0, 0x6aa0cc, 0xb0e8ec, 0xe4fff8});
     const Palette rock = Palette::of({0x141e58, 0x243c80, 0x3c68a4});
-    const auto colorOf = [&](const Spot& spot) {
+    const auto colourOf = [&](const Spot& spot) {
         const double light = banded(spot.light, 5, 0.4);
         const double bare =
             0.75 *
@@ -102,12 +102,12 @@ void paintRange(cairo_t* cr, std::span<const Mass> peaks, double foot, double ha
                      .sunX = 900,
                      .sunSlope = 0.4,
                      .heightAt = [&](Vec2 plan) { return craggyPeaks(peaks, plan, 64); },
-                     .colorOf = colorOf});
+                     .colourOf = colourOf});
 }
 
 /// A leaning block of blue ice under a cap of snow.
 void paintSerac(cairo_t* cr, Vec2 foot, double height, double haze, Dice& dice) {
-    const auto hazy = [&](std::uint32_t color) { return mix(rgb(color), nightHaze, haze); };
+    const auto hazy = [&](std::uint32_t colour) { return mix(rgb(colour), nightHaze, haze); };
     const Stone ice{
         .tones = {{0, hazy(0x1c3c88)}, {0.35, hazy(0x286cb4)}, {0.65, hazy(0x4cacd8)}, {1, hazy(0xa8ecf4)}},
         .rim = faded(frost, 0.3),
@@ -125,9 +125,9 @@ void paintSerac(cairo_t* cr, Vec2 foot, double height, double haze, Dice& dice) 
     washPath(cr, [&](Vec2 at) {
         const double snowLine =
             foot.y - height * (0.82 + 0.11 * fractal(at.x / 13, foot.x, 2)) + 0.12 * std::abs(at.x - foot.x);
-        const Color snow = mix(hazy(0x78a0d8), hazy(0xd0f0fc),
-                               smoothRamp(-0.5, 0.1, (at.x - foot.x) * ice.towardLight.x / half));
-        const Color depths = hazy(0x1c4c98);
+        const Colour snow = mix(hazy(0x78a0d8), hazy(0xd0f0fc),
+                                smoothRamp(-0.5, 0.1, (at.x - foot.x) * ice.towardLight.x / half));
+        const Colour depths = hazy(0x1c4c98);
         return mix(faded(depths, 0.55 * ramp(foot.y - height * 0.7, foot.y, at.y)), snow,
                    ramp(0.4, -0.4, at.y - snowLine));
     });
@@ -160,15 +160,15 @@ void paintLake(cairo_t* cr) {
         const double deepCrack = ramp(16, 0, floe.cell.edge * 95) * unit(floe.cell.outward.y);
         const Vec2 mirrored{at.x + 2.5 * swell(plan.x / 40, plan.y / 3),
                             brink - (at.y - brink) * 1.5 + 10 * floe.cell.lot};
-        Color color =
+        Colour colour =
             mix(ice(0.1 + 0.55 * far + 0.06 * floe.tone + 0.2 * deepCrack), above.at(mirrored), 0.42);
-        color = mix(color, rgb(0xc0f4ff), 0.34 * floe.joint + 0.16 * crazing.joint);
+        colour = mix(colour, rgb(0xc0f4ff), 0.34 * floe.joint + 0.16 * crazing.joint);
         const auto drift = [&](double y) {
             return fractal(plan.x / 150, y / 95, 3) + 0.9 * ramp(230, 520, std::abs(plan.x)) - 0.26;
         };
         const double depth = drift(plan.y);
         const double slope = unit(0.5 + 6 * (depth - drift(plan.y + 4)));
-        return mix(color, snow(0.02 + 0.5 * far + 0.24 * banded(slope, 3, 0.5)),
+        return mix(colour, snow(0.02 + 0.5 * far + 0.24 * banded(slope, 3, 0.5)),
                    0.2 * ramp(-0.25, 0, depth) + 0.8 * ramp(0, 0.03, depth));
     });
 }
@@ -177,8 +177,8 @@ void paintCrystal(cairo_t* cr, Vec2 foot, double height, double degrees) {
     const Saved saved(cr, foot, degrees, {2.5 + height * 0.075, height});
     struct Face {
         Points outline;
-        Color low;
-        Color high;
+        Colour low;
+        Colour high;
     };
     const std::array<Face, 5> faces{{
         {{{-0.8, 0}, {-1, -0.8}, {0.1, -1}, {1, -0.83}, {0.8, 0}}, rgb(0x1c3c8c), rgb(0x4478c8)},

@@ -13,7 +13,7 @@ namespace skyclash::art::scenery {
 namespace {
 
 constexpr Vec2 sun{1012, 646};
-constexpr Color glyphLight = rgb(0x6ff5e6);
+constexpr Colour glyphLight = rgb(0x6ff5e6);
 
 Stone sandstone(double x) {
     return {.tones = Palette::of({0x35204a, 0x572c56, 0x82405c, 0xb85f5e, 0xee9462}),
@@ -23,7 +23,7 @@ Stone sandstone(double x) {
             .strata = 0.11};
 }
 
-Color hazeAt(double x) {
+Colour hazeAt(double x) {
     return mix(rgb(0xb8649c), rgb(0xffa07c), bell(x - sun.x, 280));
 }
 
@@ -32,7 +32,7 @@ void paintSky(cairo_t* cr) {
                        {625, rgb(0xe8788f)}, {670, rgb(0xffa47e)}, {700, rgb(0xffc088)}};
     wash(cr, band(landscape.top, brink + 20), [&](Vec2 at) {
         const double away = std::hypot((at.x - sun.x) * 0.55, at.y - sun.y);
-        const Color sky = dusk(at.y - 0.00009 * (at.x - sun.x) * (at.x - sun.x));
+        const Colour sky = dusk(at.y - 0.00009 * (at.x - sun.x) * (at.x - sun.x));
         return mix(mix(sky, rgb(0xff9a70), 0.6 * bell(away, 150)), rgb(0xffe9a8), std::exp(-away / 52));
     });
     paintStars(cr, 520, 520);
@@ -51,15 +51,16 @@ void paintClouds(cairo_t* cr) {
         return mix(high(tone * ramp(100, 480, at.y)), low(tone),
                    bell(std::hypot((at.x - sun.x) * 0.4, at.y - sun.y), 150));
     };
-    paintOvercast(cr, {.area = band(270, 680), .cover = 0.42, .seed = 3.4, .colorOf = streak});
+    paintOvercast(cr, {.area = band(270, 680), .cover = 0.42, .seed = 3.4, .colourOf = streak});
 
     const Palette heaped = Palette::of({0x77509c, 0x9a58a0, 0xd8709a, 0xffa08e, 0xffd0a0});
     const auto thunderhead = [&](double tone, Vec2 at) {
-        const Color color = mix(heaped(banded(tone, 5, 0.5)), hazeAt(at.x), 0.8 * smoothRamp(560, 690, at.y));
-        return faded(color, smoothRamp(700, 650, at.y));
+        const Colour colour =
+            mix(heaped(banded(tone, 5, 0.5)), hazeAt(at.x), 0.8 * smoothRamp(560, 690, at.y));
+        return faded(colour, smoothRamp(700, 650, at.y));
     };
-    paintHeap(cr, cumulus({330, 500, 900, 690}, 6), {.towardLight = {1, -0.3}, .colorOf = thunderhead});
-    paintHeap(cr, cumulus({1130, 450, 1780, 690}, 14), {.towardLight = {-1, -0.3}, .colorOf = thunderhead});
+    paintHeap(cr, cumulus({330, 500, 900, 690}, 6), {.towardLight = {1, -0.3}, .colourOf = thunderhead});
+    paintHeap(cr, cumulus({1130, 450, 1780, 690}, 14), {.towardLight = {-1, -0.3}, .colourOf = thunderhead});
 }
 
 /// A flat cap, a sheer cliff with a ledge, and a skirt of scree.
@@ -83,12 +84,12 @@ void paintValley(cairo_t* cr, std::span<const Mass> buttes, double foot, double 
             banded(unit(0.25 + 0.7 * fractal(plan.x / 110 + foot, plan.y / 70, 4)), 3, 0.16);
         return std::max(butteHeight(buttes, plan) * 1.06, 15 * benches);
     };
-    const auto colorOf = [&](const Spot& spot) {
+    const auto colourOf = [&](const Spot& spot) {
         const double strata = banded(fractal(spot.height / 5, spot.at.x / 300, 2), 2, 0.3);
-        const Color color = rock(banded(spot.light, 5, 0.4) + 0.09 * strata);
+        const Colour colour = rock(banded(spot.light, 5, 0.4) + 0.09 * strata);
         const double haze =
             mix(nearHaze, farHaze, spot.plan.y / depth) + 0.28 * smoothRamp(60, 0, spot.height);
-        return mix(color, hazeAt(spot.at.x), unit(haze + 0.15 * bell(spot.at.x - sun.x, 90)));
+        return mix(colour, hazeAt(spot.at.x), unit(haze + 0.15 * bell(spot.at.x - sun.x, 90)));
     };
     paintRelief(cr, {.area = band(foot - 230, foot),
                      .depth = depth,
@@ -96,7 +97,7 @@ void paintValley(cairo_t* cr, std::span<const Mass> buttes, double foot, double 
                      .sunX = sun.x,
                      .sunSlope = 0.42,
                      .heightAt = heightAt,
-                     .colorOf = colorOf});
+                     .colourOf = colourOf});
 }
 
 void paintButtes(cairo_t* cr) {

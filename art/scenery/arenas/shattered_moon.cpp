@@ -14,7 +14,7 @@ namespace {
 
 constexpr Vec2 eclipse{850, 592};
 constexpr double eclipseRadius = 52;
-constexpr Color riftLight = rgb(0xe070ff);
+constexpr Colour riftLight = rgb(0xe070ff);
 
 Stone moonRock(Vec2 at) {
     return {.tones = Palette::of({0x1c1444, 0x32245e, 0x543c80, 0x8860a4, 0xd09cbc}),
@@ -36,8 +36,8 @@ void paintSpace(cairo_t* cr) {
         const double lane = bell(at.y - 500 + (at.x - middle) * 0.24, 190);
         const double gas = lane * (0.3 + 0.25 * swell(swirl.x, swirl.y) +
                                    0.55 * ridges(swirl.x * 0.8, swirl.y * 1.4 + swirl.x * 0.3, 5));
-        const Color tint = mix(rgb(0xb02c90), rgb(0x2070d0),
-                               smoothRamp(600, 1400, at.x + 300 * swell(swirl.x, swirl.y + 7)));
+        const Colour tint = mix(rgb(0xb02c90), rgb(0x2070d0),
+                                smoothRamp(600, 1400, at.x + 300 * swell(swirl.x, swirl.y + 7)));
         return lit(space(at.y), tint, 0.7 * gas * gas);
     };
     wash(cr, band(landscape.top, brink + 20), nebula, 0.5);
@@ -114,7 +114,7 @@ void paintHighlands(cairo_t* cr, std::span<const Mass> peaks, double foot, doubl
                       [](double away, const Mass&) { return std::exp(-4.5 * std::abs(away - 1)); });
         return craggyPeaks(peaks, plan, 60) + std::max(walls, 0.0);
     };
-    const auto colorOf = [&](const Spot& spot) {
+    const auto colourOf = [&](const Spot& spot) {
         return mix(rock(banded(spot.light, 5, 0.4)), rgb(0xa060a8),
                    unit(haze + 0.35 * smoothRamp(50, 0, spot.height)));
     };
@@ -124,7 +124,7 @@ void paintHighlands(cairo_t* cr, std::span<const Mass> peaks, double foot, doubl
                      .sunX = eclipse.x,
                      .sunSlope = 0.4,
                      .heightAt = heightAt,
-                     .colorOf = colorOf});
+                     .colourOf = colourOf});
 }
 
 void paintRegolith(cairo_t* cr) {
@@ -143,10 +143,10 @@ void paintRegolith(cairo_t* cr) {
         const double mottle = 0.05 * banded(fractal(plan.x / 50, plan.y / 36, 5), 2, 0.25);
         const double light =
             0.16 + 0.46 * ramp(910, 735, at.y) + 0.18 * bell(plan.x, 170) * ramp(880, 740, at.y);
-        const Color color = dust(light + mottle + pits(plan, 104) + 0.4 * pits(plan, 41));
+        const Colour colour = dust(light + mottle + pits(plan, 104) + 0.4 * pits(plan, 41));
         const double width = 1.1 * unit(0.35 + swell(plan.x / 170 + 2, plan.y / 120));
         const Slab rift = slabAt(plan + Vec2{0, 7 * swell(plan.x / 22, 0.5)}, 170, 1, width);
-        return mix(lit(color, riftLight, 0.4 * width * std::exp(-rift.cell.edge * 34)),
+        return mix(lit(colour, riftLight, 0.4 * width * std::exp(-rift.cell.edge * 34)),
                    lighter(riftLight, 0.3), 0.85 * rift.joint);
     });
     paintRubble(cr, 110, moonRock({middle, floorLine}));

@@ -14,8 +14,8 @@ namespace skyclash::art::scenery {
 namespace {
 
 constexpr Vec2 sun{610, 400};
-constexpr Color skyHaze = rgb(0xb8dcf8);
-constexpr Color gold = rgb(0xf0c060);
+constexpr Colour skyHaze = rgb(0xb8dcf8);
+constexpr Colour gold = rgb(0xf0c060);
 
 Stone rubble() {
     return {.tones = marble(), .rim = rgb(0xfffcf0), .towardLight = {-0.6, -0.8}};
@@ -28,17 +28,17 @@ void paintSky(cairo_t* cr) {
         return mix(day(at.y), rgb(0xfffcec), std::min(1.0, 1.35 * std::exp(-length(at - sun) / 62)));
     });
     const auto cirrus = [](double tone, Vec2) { return mix(rgb(0xe0ecfc, 0.4), rgb(0xffffff, 0.55), tone); };
-    paintOvercast(cr, {.area = band(200, 620), .cover = 0.25, .seed = 31, .colorOf = cirrus});
+    paintOvercast(cr, {.area = band(200, 620), .cover = 0.25, .seed = 31, .colourOf = cirrus});
 }
 
 Heap whiteCloud(double haze, double base, double thickness) {
-    const auto colorOf = [=, tones = Palette::of({0x8098dc, 0x9cb0e8, 0xc8ccf0, 0xfcece4, 0xfffcf0})](
-                             double tone, Vec2 at) {
+    const auto colourOf = [=, tones = Palette::of({0x8098dc, 0x9cb0e8, 0xc8ccf0, 0xfcece4, 0xfffcf0})](
+                              double tone, Vec2 at) {
         const double sunk = smoothRamp(base - thickness, base, at.y);
         return faded(mix(tones(banded(tone + 0.03 - 0.2 * sunk, 5, 0.5)), skyHaze, haze),
                      smoothRamp(base + 14, base - 4, at.y));
     };
-    return {.towardLight = {-0.7, -0.8}, .colorOf = colorOf};
+    return {.towardLight = {-0.7, -0.8}, .colourOf = colourOf};
 }
 
 void paintCloudSea(cairo_t* cr, int firstRank, int lastRank) {
@@ -119,14 +119,14 @@ void ringStone(cairo_t* cr, Vec2 centre, double from, double to) {
 }
 
 /// The carved face of the ring gate: two mouldings with a gilded frieze between them.
-Color ringFace(Vec2 out, const Palette& tones) {
+Colour ringFace(Vec2 out, const Palette& tones) {
     const double away = length(out);
     const double facing = dot(out, {-0.6, -0.8}) / away;
     const double relief =
         bell(away - 130, 1.5) - bell(away - 125, 1) + bell(away - 108, 1) - bell(away - 102, 1.5);
     const double stain = banded(fractal(out.x / 11, out.y / 20, 3), 2, 0.2);
-    const Color stone = tones(0.56 + 0.14 * facing + 0.3 * relief * facing + 0.06 * stain -
-                              0.14 * smoothRamp(8.5, 7.5, std::abs(away - 116.5)));
+    const Colour stone = tones(0.56 + 0.14 * facing + 0.3 * relief * facing + 0.06 * stain -
+                               0.14 * smoothRamp(8.5, 7.5, std::abs(away - 116.5)));
     const double wave = 4.5 * std::sin(directionTo({}, out) * tau / 15);
     const double braid = std::abs(std::abs(away - 116.5) - std::abs(wave));
     return mix(stone, gold, smoothRamp(1.4, 0.7, braid) * ramp(-0.8, -0.3, stain));
@@ -208,17 +208,17 @@ void paintCourt(cairo_t* cr) {
         const double tone = 0.22 + 0.55 * ramp(920, 735, at.y) +
                             0.1 * (hashed(ring, static_cast<int>(around)) - 0.5) + 0.035 * cracks.tone -
                             0.12 * shade - 0.2 * std::max(smoothRamp(0.9, 0.3, edge), cracks.joint);
-        Color color = tones(tone);
+        Colour colour = tones(tone);
         const double rays =
             26 + 62 * std::abs(std::remainder(std::atan2(plan.x, plan.y + 70) / tau * 12, 1)) * 2;
         const double inlay =
             std::max(smoothRamp(1, -1, away - rays), ring % 3 == 2 && std::fmod(away, course) < 9
                                                          ? smoothRamp(0, 1.2, std::min(toRing, 9 - toRing))
                                                          : 0);
-        color = mix(color, mix(rgb(0x84607c), gold, unit(tone * 1.3)), 0.7 * inlay);
+        colour = mix(colour, mix(rgb(0x84607c), gold, unit(tone * 1.3)), 0.7 * inlay);
         const double growth = 0.6 * fractal(plan.x / 70, plan.y / 60, 5) + 0.55 * ramp(6, 0, edge) +
                               0.7 * ramp(280, 620, std::abs(plan.x));
-        return mix(color, grass(tone + 0.3 * swell(plan.x / 3, plan.y / 7)),
+        return mix(colour, grass(tone + 0.3 * swell(plan.x / 3, plan.y / 7)),
                    0.8 * smoothRamp(0.7, 0.8, growth));
     });
     paintRubble(cr, 30, rubble());
