@@ -1,5 +1,5 @@
 # What scripts/run, scripts/test and .ci/run share: installing the packages, and building.
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034
 
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
 
@@ -10,7 +10,6 @@ build_packages=(
     libcairo2-dev libharfbuzz-dev libpng-dev libstb-dev fonts-league-spartan fonts-play
     libgtest-dev libgmock-dev libbenchmark-dev
 )
-# shellcheck disable=SC2034
 test_packages=(xvfb xdotool libgl1-mesa-dri)
 
 is_debian() {
