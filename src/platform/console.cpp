@@ -1,4 +1,4 @@
-// Writes whole lines to the terminal, and keeps the drivers' chatter off it.
+// Writes whole lines to the terminal, and keeps the libraries' chatter off it.
 #include "platform/console.h"
 
 #include <fcntl.h>
@@ -14,7 +14,7 @@ void Console::warn(std::string_view message) {
     out_ << "skyclash: warning: " << message << std::endl;
 }
 
-QuietDrivers::QuietDrivers() : original_(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+QuietLibraries::QuietLibraries() : original_(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
     if (original_ < 0) return;
     const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (nowhere < 0) return;
@@ -22,7 +22,7 @@ QuietDrivers::QuietDrivers() : original_(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC,
     ::close(nowhere);
 }
 
-QuietDrivers::~QuietDrivers() {
+QuietLibraries::~QuietLibraries() {
     if (original_ < 0) return;
     ::dup2(original_, STDERR_FILENO);
     ::close(original_);

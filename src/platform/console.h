@@ -20,14 +20,14 @@ private:
     bool verbose_;
 };
 
-/// Discards the standard error stream while it lives. The system's sound and display libraries complain
-/// there at length while SDL tries one after another, which would bury the one line that helps.
-class QuietDrivers {
+/// Discards the standard error stream while it lives. The system's sound, display and picture libraries
+/// complain there in their own words, which would bury the one line that helps.
+class QuietLibraries {
 public:
-    QuietDrivers();
-    QuietDrivers(const QuietDrivers&) = delete;
-    QuietDrivers& operator=(const QuietDrivers&) = delete;
-    ~QuietDrivers();
+    QuietLibraries();
+    QuietLibraries(const QuietLibraries&) = delete;
+    QuietLibraries& operator=(const QuietLibraries&) = delete;
+    ~QuietLibraries();
 
 private:
     int original_;

@@ -3,12 +3,14 @@
 
 #include <utility>
 
+#include "platform/background.h"
+
 namespace skyclash {
 
 void PictureAds::loadInterstitial() {
     ++answersOwed_;
     if (unit_.empty() || picture_.texture || loading_.valid()) return;
-    loading_ = std::async(std::launch::async, loadPicture, std::filesystem::path(unit_));
+    loading_ = inBackground([file = unit_] { return loadPicture(file); });
 }
 
 std::optional<AsyncEvent> PictureAds::nextAnswer() {

@@ -43,7 +43,7 @@ Box letterbox(Vec2 shape, Vec2 space) {
 }
 
 Window::Window(const char* title) {
-    const QuietDrivers quiet;
+    const QuietLibraries quiet;
     openDisplay();
     // Hidden at first, because choosing a renderer can make SDL create the window a second time.
     window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -58,6 +58,7 @@ Window::Window(const char* title) {
 }
 
 void Window::setIcon(const std::filesystem::path& file) {
+    const QuietLibraries quiet;
     SDL_SetWindowIcon(handle(), loadPicture(file).get());
 }
 

@@ -63,7 +63,7 @@ TEST(Start, WithoutSoundCardItWarnsOnceAndSavesInTheUsersDataFolder) {
     EXPECT_THAT(game.output(), testing::MatchesRegex("skyclash: warning: no audio device[^\n]*\n"));
 }
 
-TEST(Start, AnInstalledGameFindsItsAssetsAndNamesAnyThatAreMissing) {
+TEST(Start, AnInstalledGameFindsItsAssetsAndNamesAnyThatAreDamagedOrMissing) {
     const VirtualDisplay display;
     const ScratchFolder prefix;
     Process install({SKYCLASH_CMAKE, "--install", SKYCLASH_BUILD_DIR, "--prefix", prefix.path()});
@@ -75,8 +75,12 @@ TEST(Start, AnInstalledGameFindsItsAssetsAndNamesAnyThatAreMissing) {
     const RealGame::Launch launch{.saveFolder = prefix / "save", .program = prefix / "bin/skyclash"};
     RealGame(display, launch).await(RoomId::MainMenu);
 
-    // Each loss is noticed earlier than the one before it.
     const Words command{launch.program, "--save-dir", launch.saveFolder};
+    const fs::path page = prefix / "share/skyclash/atlases/title-0.png";
+    fs::resize_file(page, fs::file_size(page) / 2);
+    expectRefusal(Process(command, confinedTo(display)), "title-0.png");
+
+    // Each loss is noticed earlier than the one before it.
     for (const char* lost : {"/atlases", "/icon.png", "/sounds", "/fonts", ""}) {
         const std::string path = std::string("share/skyclash") + lost;
         fs::remove_all(prefix / path);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/background.h"
+
 namespace skyclash {
 namespace {
 
@@ -39,7 +41,7 @@ Mixer::Mixer(std::filesystem::path folder, std::span<const Sound> catalog, Conso
         console.warn(std::string("no audio device, so the game is silent: ") + SDL_GetError());
         return;
     }
-    effects_ = std::async(std::launch::async, &Mixer::decode, this, catalog);
+    effects_ = inBackground([this, catalog] { return decode(catalog); });
 }
 
 Mixer::~Mixer() {
@@ -98,7 +100,7 @@ bool Mixer::isPlaying(Sound sound) const {
 }
 
 bool Mixer::openDevice() {
-    const QuietDrivers quiet;
+    const QuietLibraries quiet;
     open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
             Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, samplesPerBuffer, nullptr, 0) == 0;
     if (!open_) return false;

@@ -3,8 +3,9 @@
 
 #include <algorithm>
 #include <array>
-#include <future>
 
+#include "platform/background.h"
+#include "platform/console.h"
 #include "platform/graphics/atlas_index.h"
 
 namespace skyclash {
@@ -23,7 +24,7 @@ struct Decoding {
 Decoding startDecoding(const std::filesystem::path& file, Page& page, bool premultiplied) {
     std::error_code leftToTheDecoder;
     return {&page, std::filesystem::file_size(file, leftToTheDecoder),
-            std::async(std::launch::async, loadPremultiplied, file, premultiplied)};
+            inBackground([file, premultiplied] { return loadPremultiplied(file, premultiplied); })};
 }
 
 bool liesOn(const Page& page, const SDL_Rect& texels) {
@@ -63,6 +64,7 @@ const Cel& Atlases::cel(const SpriteInfo& sprite, int frame) {
 }
 
 void Atlases::load(std::span<const std::string_view> names) {
+    const QuietLibraries quiet;
     std::map<std::string, AtlasIndex> indices;
     decltype(loaded_) fresh;
     std::vector<Decoding> work;
