@@ -55,7 +55,6 @@ void Director::update() {
     Fighter* player2 = fighterIn(room(), Side::Player2);
     if (player1 == nullptr || player2 == nullptr) return;
 
-    endOrphanedCinematic();
     placeCamera(*player1, *player2);
     for (const Round& round : rounds) {
         if (global.*round.flag) runIntro(round.announcement);
@@ -66,6 +65,7 @@ void Director::update() {
     } else if (atMost(player2->hp, 0)) {
         callKnockOut(*player1, *player2, soundPlayer1Wins, outcome_.player1Won);
     }
+    endOrphanedCinematic();
 }
 
 void Director::drawGui(Canvas& canvas) const {
