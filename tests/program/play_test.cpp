@@ -70,5 +70,18 @@ TEST(Play, TheInterstitialWaitsForAKey) {
     EXPECT_EQ(game.terminate(), 0) << game.output();
 }
 
+TEST(Play, ALinkGoesToTheSystemsOpener) {
+    const VirtualDisplay display;
+    const ScratchFolder folder;
+    folder.write("xdg-open", "#!/bin/sh\necho \"opening $1\"\n");
+    std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+    RealGame game(display, {.saveFolder = folder.path(),
+                            .options = {"--twitch", "https://a.example/?b=c&d"},
+                            .environment = {{"PATH", folder.path()}}});
+    game.await(RoomId::MainMenu);
+    game.click(button::twitch);
+    game.awaitOutput("opening https://a.example/?b=c&d\n");
+}
+
 }  // namespace
 }  // namespace skyclash::test
