@@ -72,7 +72,9 @@ TEST(Specials, TheSunBeamHasAFormulaOfItsOwn) {
 TEST(Specials, AHitInTheWindUpCancelsThemForFree) {
     Match match;
     match.launch(Side::Player1, Slot::First).run(5);
-    match.player().setTimer(Timer::Stun, 1);
+    match.opponent().state = match.opponent().moves.attack4;  // Its hitbox alone survives a cinematic.
+    EXPECT_GT(match.runUntilHurt(Side::Player1, 5), 0);
+    match.opponent().rest();
     match.run(40);
     EXPECT_EQ(match.mode(), FightMode::Running);
     EXPECT_EQ(match.player().ki, 100);
