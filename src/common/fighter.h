@@ -122,6 +122,8 @@ public:
 
     void faceFoe();
     void faceAway();
+    /// Turns the picture to the foe; with the foe straight above or below, it looks to the left.
+    void turnToFoe() { scale.x = foeIsRight() ? -1 : 1; }
     /// +1 when `facing` points right, -1 when it points left.
     int facingDirection() const { return facingSign() * facing; }
 

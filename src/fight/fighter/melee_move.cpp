@@ -17,6 +17,9 @@ void MeleeMove::run(Fighter& self) const {
     stop(self);
     self.setTimer(Timer::ComboWindow, comboWindow());
     const bool entering = self.enterPose(poseOf(position()));
+    // Player one may press in a pose that kept the way it faced before the foe crossed over. The
+    // opponent's strikes go the way it last turned.
+    if (entering && self.side == Side::Player1) self.turnToFoe();
     if (entering && teleports()) teleport(self);
     if (entering) self.faceFoe();
     if (teleports() && !self.reachedFrame(pinsUntilFrame)) self.foe().standStill();

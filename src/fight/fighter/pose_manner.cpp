@@ -37,8 +37,8 @@ constexpr Row rowOf(Pose pose) {
         case Pose::Shoot:       return {{perSecond(12),     TiesLeft},  {perSecond(10), TiesLeft}};
         case Pose::Special1:    return {{perSecond(10)},                {perSecond(10), TiesRight}};
         case Pose::Special2:    return {{perSecond(10),     TiesLeft},  {perSecond(10), TiesRight}};
-        // The AI does not move before it strikes a near foe. It must turn here, or swing at nothing for ever.
-        case Pose::AirIdle:     return {{perSecond(10)},                {perSecond(14), TiesLeft}};
+        // Neither side moves before it strikes a near foe: each must turn here, or swing at nothing.
+        case Pose::AirIdle:     return {{perSecond(10),     TiesLeft},  {perSecond(14), TiesLeft}};
         case Pose::Charge:      return {{perFrame(0.4),     TiesRight}, {perSecond(14), TiesRight}};
         case Pose::Teleport:    return {{perFrame(0.16)},               {perFrame(0.08)}};
         case Pose::Transform:   return {{perSecond(12)},                {perSecond(12)}};
@@ -59,7 +59,7 @@ void applyPoseManner(Fighter& fighter) {
     const Row row = rowOf(fighter.action);
     const Manner& manner = fighter.side == Side::Player1 ? row.player1 : row.player2;
     if (manner.pace) fighter.imageSpeed = manner.pace->atFrameRate(fighter.game.frameRate);
-    if (manner.turn == Turn::TiesLeft) fighter.scale.x = fighter.foeIsRight() ? -1 : 1;
+    if (manner.turn == Turn::TiesLeft) fighter.turnToFoe();
     if (manner.turn == Turn::TiesRight) fighter.scale.x = fighter.foeIsLeft() ? 1 : -1;
 }
 

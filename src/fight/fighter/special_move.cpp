@@ -14,7 +14,9 @@ void SpecialMove::run(Fighter& self) const {
     self.standStill();
     if (row_.stopsApproach) self.speed = 0;
     self.clash = false;  // Left over from a clash that it won.
-    self.enterPose(row_.slot == Slot::First ? Pose::Special1 : Pose::Special2);
+    // Player one's first wind-up keeps the way it faced. It starts turned to the foe, at which it fires.
+    const bool entering = self.enterPose(row_.slot == Slot::First ? Pose::Special1 : Pose::Special2);
+    if (entering && self.side == Side::Player1) self.turnToFoe();
     if (self.atFrame(0)) beginCinematic(self);
     // A debug key can swap the picture for a shorter one in mid-move.
     const int lastFrame = self.sprite != nullptr ? self.sprite->frames - 1 : row_.fireFrame;
