@@ -21,7 +21,7 @@ void MeleeMove::run(Fighter& self) const {
     // opponent's strikes go the way it last turned.
     if (entering && self.side == Side::Player1) self.turnToFoe();
     if (entering && teleports()) teleport(self);
-    if (entering) self.faceFoe();
+    if (entering && !(teleports() && row_.landing.keepsFacing)) self.faceFoe();
     if (teleports() && !self.reachedFrame(pinsUntilFrame)) self.foe().standStill();
     strike(self);
     keepChain(self, entering);

@@ -18,6 +18,7 @@ public:
         double beside = 40;
         double above = 0;
         double belowOnTheRight = 0;  ///< And as far above, on the left.
+        bool keepsFacing = false;    ///< Leaves `facing` as the move before it left it.
     };
     /// How it closes in. The down attack slides at `speed` instead.
     struct Approach {

@@ -25,14 +25,14 @@ const PlayerMelee PlayerState_Boss1Attack4{{
     .name = "PlayerState_Boss1Attack4",
     .position = Hit::Ground4,
     .hitbox = {.object = objHitbox3, .sprite = "IldraHitbox4"_sprite, .ahead = 10, .above = 5},
-    .landing = {.beside = 30},
+    .landing = {.beside = 30, .keepsFacing = true},
 }};
 
 const PlayerMelee PlayerState_Boss1Attack5{{
     .name = "PlayerState_Boss1Attack5",
     .position = Hit::Ground5,
     .hitbox = {.object = objHitbox3, .sprite = "IldraHitbox5"_sprite, .ahead = 10, .above = 5},
-    .landing = {.beside = 35},
+    .landing = {.beside = 35, .keepsFacing = true},
 }};
 
 const PlayerMelee PlayerState_Boss1AttackDown{{

@@ -13,14 +13,14 @@ const PlayerMelee PlayerState_FinalBossAttack4{{
     .name = "PlayerState_FinalBossAttack4",
     .position = Hit::Ground4,
     .hitbox = {.object = objHitbox2, .sprite = "FinalBossHitbox4"_sprite, .ahead = 4, .above = 5},
-    .landing = {.beside = 30},
+    .landing = {.beside = 30, .keepsFacing = true},
 }};
 
 const PlayerMelee PlayerState_FinalBossAttack5{{
     .name = "PlayerState_FinalBossAttack5",
     .position = Hit::Ground5,
     .hitbox = {.object = objHitbox3, .sprite = "FinalBossHitbox5"_sprite, .above = 5},
-    .landing = {.beside = 35},
+    .landing = {.beside = 35, .keepsFacing = true},
 }};
 
 const PlayerMelee PlayerState_FinalBossAirAttack{{

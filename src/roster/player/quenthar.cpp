@@ -13,14 +13,14 @@ const PlayerMelee PlayerState_QuentharAttack4{{
     .name = "PlayerState_QuentharAttack4",
     .position = Hit::Ground4,
     .hitbox = {.object = objHitbox2, .sprite = "QuentharHitbox4"_sprite, .ahead = 6},
-    .landing = {.beside = 40, .above = 10},
+    .landing = {.beside = 40, .above = 10, .keepsFacing = true},
 }};
 
 const PlayerMelee PlayerState_QuentharAttack5{{
     .name = "PlayerState_QuentharAttack5",
     .position = Hit::Ground5,
     .hitbox = {.object = objHitbox4, .sprite = "QuentharHitbox5"_sprite, .ahead = 10},
-    .landing = {.beside = 35, .above = 10},
+    .landing = {.beside = 35, .above = 10, .keepsFacing = true},
 }};
 
 const PlayerMelee PlayerState_QuentharAirAttack3{{

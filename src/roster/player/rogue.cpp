@@ -25,14 +25,14 @@ const PlayerMelee PlayerState_RogueAttack4{{
     .name = "PlayerState_RogueAttack4",
     .position = Hit::Ground4,
     .hitbox = {.object = objHitbox4, .sprite = "RogueHitbox4"_sprite, .ahead = 6},
-    .landing = {.beside = 40, .above = 10},
+    .landing = {.beside = 40, .above = 10, .keepsFacing = true},
 }};
 
 const PlayerMelee PlayerState_RogueAttack5{{
     .name = "PlayerState_RogueAttack5",
     .position = Hit::Ground5,
     .hitbox = {.object = objHitbox2, .sprite = "RogueHitbox5"_sprite, .ahead = 10},
-    .landing = {.beside = 35, .above = 10},
+    .landing = {.beside = 35, .above = 10, .keepsFacing = true},
 }};
 
 const PlayerMelee PlayerState_RogueAirAttack{{

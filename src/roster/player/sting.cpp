@@ -25,14 +25,14 @@ const PlayerMelee PlayerState_StingAttack4{{
     .name = "PlayerState_StingAttack4",
     .position = Hit::Ground4,
     .hitbox = {.object = objHitbox4, .sprite = "StingHitbox4"_sprite, .ahead = 6},
-    .landing = {.beside = 40, .above = 10},
+    .landing = {.beside = 40, .above = 10, .keepsFacing = true},
 }};
 
 const PlayerMelee PlayerState_StingAttack5{{
     .name = "PlayerState_StingAttack5",
     .position = Hit::Ground5,
     .hitbox = {.object = objHitbox2, .sprite = "StingHitbox5"_sprite, .ahead = 10},
-    .landing = {.beside = 35, .above = 10},
+    .landing = {.beside = 35, .above = 10, .keepsFacing = true},
 }};
 
 const PlayerMelee PlayerState_StingAirAttack{{
