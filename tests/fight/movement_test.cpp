@@ -45,6 +45,15 @@ TEST(Fighters, ThatOverlapCanMoveApartButNotThroughEachOther) {
     EXPECT_GT(match.player().gapToFoe(), 50);
 }
 
+TEST(Fighters, TakeTheGapToTheFoeBeforeMovingOrTheRosterOnceAWallHasStoppedThem) {
+    for (const auto& [who, gap] : {std::pair{FighterNumber::objBase, 302}, {FighterNumber::objBoss1, 313}}) {
+        Match match({.player1 = who});
+        match.place({570, midAir}, {900, midAir}).hold(Key::A).run(2);
+        EXPECT_EQ(match.player().position.x, 559);
+        EXPECT_EQ(match.player().size, gap) << match.player().type.name;
+    }
+}
+
 TEST(Camera, KeepsBothFightersOnScreenInOppositeCorners) {
     Match match;
     match.place({554, 478}, {1246, floorLevel});

@@ -73,6 +73,10 @@ bool standsOnGround(const Fighter& fighter) {
     return meetsWall(fighter, {0, groundReach});
 }
 
+void stopSidewaysAtWalls(Fighter& fighter) {
+    stopAtWalls(fighter, sideways);
+}
+
 bool moveSideways(Fighter& fighter) {
     stopAtWalls(fighter, sideways);
     const bool stoppedByFoe = stopAtFoe(fighter, sideways);

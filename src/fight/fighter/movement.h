@@ -14,6 +14,8 @@ bool meetsFoe(const Fighter& fighter, Vec2 offset);
 
 bool standsOnGround(const Fighter& fighter);
 
+/// Stops 5 pixels short of a wall that this frame's `xspeed` would run into, without moving on.
+void stopSidewaysAtWalls(Fighter& fighter);
 /// Moves by `xspeed`, or stops 5 pixels short of a wall or the foe. True when it was the foe.
 bool moveSideways(Fighter& fighter);
 

@@ -24,6 +24,7 @@ private:
         if (atMost(ki, 0)) form = 0;
     }
     double powerLevel() const override { return rule_ == Power::FollowsKi ? kiAsPower() : maxPL; }
+    bool measuresGapAtTheWall() const override { return true; }
 
     Power rule_;
 };

@@ -53,7 +53,7 @@ void PlayerFighter::update() {
     findFoe();
     leaveWalls(*this);
     readKeys();
-    if (hasFoe()) size = gapToFoe();
+    if (!measuresGapAtTheWall()) measureGap();
     tiltBody();
     ki = std::min(ki, maxPL);
     updateForm();
@@ -115,6 +115,10 @@ void PlayerFighter::readKeys() {
     };
 }
 
+void PlayerFighter::measureGap() {
+    if (hasFoe()) size = gapToFoe();
+}
+
 void PlayerFighter::pause() {
     // A fight that has ended in this very frame would be kept with nothing left to end it again.
     if (game.leavingRoom()) return;
@@ -125,6 +129,10 @@ void PlayerFighter::pause() {
 }
 
 void PlayerFighter::move() {
+    if (measuresGapAtTheWall()) {
+        stopSidewaysAtWalls(*this);
+        measureGap();
+    }
     if (hasFoe() && movesFreely()) {
         if (moveSideways(*this)) speed = 0;
         stopApproachNearFoe();

@@ -48,9 +48,12 @@ protected:
     virtual double powerLevel() const = 0;
     /// Whether it moves sideways, and stops at its foe, in the present state.
     virtual bool movesFreely() const { return true; }
+    /// Whether `size` is taken once a wall has stopped the fighter, rather than before it moves at all.
+    virtual bool measuresGapAtTheWall() const { return false; }
 
 private:
     void readKeys();
+    void measureGap();
     void pause();
     void move();
     void stopApproachNearFoe();
