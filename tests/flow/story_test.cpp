@@ -12,7 +12,7 @@ TEST(Story, ANewPlayerClearsLevelZeroAndFindsLevelOneOpenAtTheNextStart) {
     MenuDriver first;
     first.showLevel(0);
     first.click(at::nextLevel);
-    EXPECT_THAT(first.texts(), ElementsAre("Level 0", "Enemies: 1", "Recomended PL: 50"));
+    EXPECT_THAT(first.texts(), ElementsAre("Level 0", "Enemies:1", "Recomended PL:50"));
 
     first.click(at::levelPanel);
     first.win();
@@ -50,10 +50,10 @@ TEST(Story, ThePanelDescribesTheLevel) {
         std::vector<std::string> texts;
     };
     const std::vector<Case> cases{
-        {19, "sprStage2", {"Level 19", "Enemies: 4", "Recomended PL: 355"}},
-        {25, "sprStage4", {"Level 25", "Enemies: 2", "Recomended PL: 610", "Reward: Death Explosion"}},
-        {10, "sprBoss1Hair2Ropa1", {"Final Level", "Enemies: 1", "Recomended PL: 180", "Reward: Burst Form"}},
-        {40, "sprBoss4Hair2Ropa1", {"Level 40", "Enemies: 3", "Recomended PL: ????"}},
+        {19, "sprStage2", {"Level 19", "Enemies:4", "Recomended PL:355"}},
+        {25, "sprStage4", {"Level 25", "Enemies:2", "Recomended PL:610", "Reward:Death Explosion"}},
+        {10, "sprBoss1Hair2Ropa1", {"Final Level", "Enemies:1", "Recomended PL:180", "Reward:Burst Form"}},
+        {40, "sprBoss4Hair2Ropa1", {"Level 40", "Enemies:3", "Recomended PL:????"}},
     };
     for (const Case& each : cases) {
         MenuDriver play({.hairNumber = 2, .ropaNumber = 1, .stageUnlocked = 41, .saga = 3});

@@ -53,7 +53,7 @@ public:
         canvas.sprite(picture());
         canvas.sprite({"sLevelFrame"_sprite, position, covers(game.mousePosition()) ? 1 : 0});
         drawTitle(canvas);
-        canvas.text(position + enemiesOffset, {&font0}, "Enemies: ", global.enemies + 1);
+        canvas.text(position + enemiesOffset, {&font0}, "Enemies:", global.enemies + 1);
         drawRecommendedPower(canvas);
         drawReward(canvas);
     }
@@ -77,7 +77,7 @@ private:
     void drawRecommendedPower(Canvas& canvas) const {
         const auto write = [&](auto power) {
             canvas.text(position + powerOffset, {.font = &font0, .align = Align::Right},
-                        "Recomended PL: ", power);
+                        "Recomended PL:", power);
         };
         if (level().powerShown.empty()) {
             write(level().fights.back().power);
@@ -90,7 +90,7 @@ private:
         if (level().reward.empty()) return;
         canvas.sprite({"sRewardTag"_sprite, position + rewardTagOffset});
         canvas.text(position + rewardOffset, {.font = &font0, .align = Align::Centre},
-                    "Reward: ", level().reward);
+                    "Reward:", level().reward);
     }
 
     std::map<int, Sprite> previews_;  // By level number.
