@@ -1,5 +1,6 @@
 // The on-screen keys. They double as the list of controls, so each shows its letter and what it does.
 // The game draws them at half alpha: only white on near-black survives that on every arena.
+#include <algorithm>
 #include <array>
 
 #include "art/hud/hud.h"
@@ -22,21 +23,25 @@ struct Button {
 
 // clang-format off
 constexpr std::array moveButtons{
-    Button{"Z", "SPECIAL", { 97.8, 159.8}, specialColour,  "sSpecial1Icon"},
-    Button{"X", "SUPER",   {127.8, 159.8}, superColour,    "sSpecial2Icon"},
-    Button{"H", "FORM",    {157.8, 159.8}, rgb(0x20f080), "sTransformIcon"},
+    Button{"Z", "SPECIAL 1", { 97.8, 159.8}, specialColour,  "sSpecial1Icon"},
+    Button{"X", "SPECIAL 2", {127.8, 159.8}, superColour,    "sSpecial2Icon"},
+    Button{"H", "TRANSFORM", {157.8, 159.8}, rgb(0x20f080), "sTransformIcon"},
 };
 constexpr std::array actionButtons{
-    Button{"Y", "CHARGE",  {239.8, 139.8}, rgb(0x70ffb0)},
-    Button{"R", "ATTACK",  {299.8, 139.8}, rgb(0xff7870)},
-    Button{"F", "BLAST",   {270.8, 119.8}, rgb(0xffe060)},
-    Button{"T", "BLOCK",   {270.8, 159.8}, rgb(0x78c8ff)},
+    Button{"Y", "CHARGE",    {239.8, 139.8}, rgb(0x70ffb0)},
+    Button{"R", "ATTACK",    {299.8, 139.8}, rgb(0xff7870)},
+    Button{"F", "KI BLASTS", {270.8, 119.8}, rgb(0xffe060)},
+    Button{"T", "BLOCK",     {270.8, 159.8}, rgb(0x78c8ff)},
 };
 // clang-format on
 
+// The action is named as the pause screen names it; a long name is set smaller to stay inside the ring.
 void paintLabel(cairo_t* cr, const Button& button, Colour colour) {
+    constexpr double actionWidth = 15;
     lettering(cr, button.letter, {0, -2.4}, {.face = Typeface::SpartanBold, .size = 9.5});
-    lettering(cr, button.action, {0, 3.6}, {.face = Typeface::PlayBold, .size = 3.5});
+    TextStyle action{.face = Typeface::PlayBold, .size = 3.5};
+    action.size *= std::min(1.0, actionWidth / letteringWidth(button.action, action));
+    lettering(cr, button.action, {0, 3.6}, action);
     fillOutlined(cr, colour, 0.35, night);
 }
 
