@@ -52,8 +52,8 @@ void Room::simulate(const Input& input) {
 }
 
 void Room::draw(Sprite background, DrawList& list) const {
-    list.view = shownArea().moved(views[0].jitter.offset);
-    list.viewAngle = views[0].angle + views[0].jitter.angle;
+    list.view = areaOnScreen();
+    list.viewAngle = angleOnScreen();
     list.guiSize = guiSize;
     list.room.clear();
     list.gui.clear();

@@ -55,6 +55,10 @@ public:
     View& view() { return views[0]; }
     /// View 0's rectangle, or the whole room while that view is off.
     Box shownArea() const;
+    /// The part of the room on the picture in this frame: the shown area with the shake laid over it.
+    Box areaOnScreen() const { return shownArea().moved(views[0].jitter.offset); }
+    /// In degrees, about the centre of `areaOnScreen`.
+    double angleOnScreen() const { return views[0].angle + views[0].jitter.angle; }
     /// Where a point of the picture (0 to 1) lies in the room.
     Vec2 pointInRoom(Vec2 onPicture) const;
 

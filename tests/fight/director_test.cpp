@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "fight/combat/bullet.h"
+#include "fight/director/screen_shake.h"
 #include "fight/fighter/player/player_states.h"
 #include "opponent/opponent_states.h"
 #include "tests/support/match.h"
@@ -35,6 +36,43 @@ TEST(Cinematic, ClosesInOnItsCasterAndEndsWhenTheCasterLeavesTheMove) {
     match.run();
     EXPECT_EQ(match.mode(), FightMode::Running);
     EXPECT_FALSE(match.shows("sSpecialWall"));
+}
+
+/// Where a sprite's picture lies in the room. Backdrops are drawn unturned.
+Box drawnBox(const SpriteDraw& draw) {
+    const Box& frame = draw.sprite->bounds;
+    return {draw.position.x + frame.left * draw.scale.x, draw.position.y + frame.top * draw.scale.y,
+            draw.position.x + frame.right * draw.scale.x, draw.position.y + frame.bottom * draw.scale.y};
+}
+
+bool covers(const Box& outer, const Box& inner) {
+    return atMost(outer.left, inner.left) && atMost(outer.top, inner.top) &&
+           atLeast(outer.right, inner.right) && atLeast(outer.bottom, inner.bottom);
+}
+
+// The camera closes in only in the frame after the move began, and a shake moves the view on top of that.
+TEST(Cinematic, ItsBackdropCoversTheViewOnScreenFromItsFirstFrameToItsLast) {
+    for (const Side caster : {Side::Player1, Side::Player2}) {
+        Match match;
+        match.place({560, 480}, {1240, floorLevel});
+        if (caster == Side::Player2) {
+            scr_SS_Create(
+                match.game,
+                {.ss_magnitude = 40, .ss_speed_in = 0, .ss_delay = 100, .ss_type = ss_type_positional});
+        }
+        match.launch(caster, Slot::Second);
+        match.runUntil([&] { return match.mode() != FightMode::Running; }, 3);
+        int cinematicFrames = 0;
+        for (; match.mode() != FightMode::Running && cinematicFrames < 60; ++cinematicFrames) {
+            const auto backdrop = match.drawn("sSpecialWall");
+            ASSERT_TRUE(backdrop.has_value()) << "frame " << cinematicFrames;
+            EXPECT_TRUE(covers(drawnBox(*backdrop), match.game.drawList().view))
+                << "frame " << cinematicFrames;
+            match.run();
+        }
+        EXPECT_GT(cinematicFrames, 5);
+        EXPECT_FALSE(match.shows("sSpecialWall"));
+    }
 }
 
 TEST(KnockOut, EndsTheFightFiveSecondsAfterTheLoserHasLanded) {
