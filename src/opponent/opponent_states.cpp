@@ -18,14 +18,16 @@ namespace {
 using enum Reaction::Motion;
 }
 
+// A hit can land while a strike is closing in by the built-in motion, which nothing else would stop: every
+// reaction ends it, or the opponent would glide on through player one as it reels.
 // clang-format off
-//                                                                    pose          away  down
-const Reaction EnemyState_Damage        {{"EnemyState_Damage",         Pose::Hurt1, {0.3,  0}}};
-const Reaction EnemyState_Damage1       {{"EnemyState_Damage1",        Pose::Hurt2, {2,    4}, Steady, &EnemyState_Damage3}};
-const Reaction EnemyState_Damage2       {{"EnemyState_Damage2",        Pose::Hurt3, {2.4,  0}, Accelerating}};
-const Reaction EnemyState_Damage2Special{{"EnemyState_Damage2Special", Pose::Hurt3, {3,    0}, Accelerating}};
-const Reaction EnemyState_Damage3       {{"EnemyState_Damage3",        Pose::Hurt4, {2,   -4}}};
-const Reaction EnemyState_Damage3Special{{"EnemyState_Damage3Special", Pose::Hurt4, {4,   -4}}};
+//                                                                    pose          away  down  motion        bounces into         stops approach
+const Reaction EnemyState_Damage        {{"EnemyState_Damage",         Pose::Hurt1, {0.3,  0}, Steady,       nullptr,             true}};
+const Reaction EnemyState_Damage1       {{"EnemyState_Damage1",        Pose::Hurt2, {2,    4}, Steady,       &EnemyState_Damage3, true}};
+const Reaction EnemyState_Damage2       {{"EnemyState_Damage2",        Pose::Hurt3, {2.4,  0}, Accelerating, nullptr,             true}};
+const Reaction EnemyState_Damage2Special{{"EnemyState_Damage2Special", Pose::Hurt3, {3,    0}, Accelerating, nullptr,             true}};
+const Reaction EnemyState_Damage3       {{"EnemyState_Damage3",        Pose::Hurt4, {2,   -4}, Steady,       nullptr,             true}};
+const Reaction EnemyState_Damage3Special{{"EnemyState_Damage3Special", Pose::Hurt4, {4,   -4}, Steady,       nullptr,             true}};
 // clang-format on
 
 const SideStates opponentStates{

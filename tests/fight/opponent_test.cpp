@@ -92,6 +92,21 @@ TEST(Ai, FightsWithNoPowerAtAll) {
     EXPECT_EQ(match.opponent().kiGUI, 0);
 }
 
+TEST(Reactions, EndTheApproachOfAStrikeSoThatTheOpponentReelsAwayRatherThanThrough) {
+    for (const FighterNumber who : {FighterNumber::objIABase, FighterNumber::objIASting}) {
+        Match match({.player2 = who});
+        match.place({900, midAir}, {950, midAir}).hold(Key::R).release(Key::R).run();
+        OpponentFighter& opponent = match.opponent();
+        opponent.state = opponent.moves.attack;  // It closes in by the built-in motion.
+        ASSERT_GT(match.runUntilHurt(Side::Player2, 15), 0) << opponent.type.name;
+        ASSERT_GT(opponent.speed, 0) << opponent.type.name;
+        const double x = opponent.position.x;
+        match.run(10);
+        EXPECT_GT(opponent.position.x, x) << opponent.type.name;
+        EXPECT_GT(opponent.position.x, match.player().position.x) << opponent.type.name;
+    }
+}
+
 TEST(KeyboardLayout, KeepsTheFighterOnlyWhileItsKeysArePressed) {
     Match match;
     match.opponent().state = &EnemyState_Normal;
