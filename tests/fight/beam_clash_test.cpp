@@ -75,6 +75,29 @@ TEST(BeamClash, ABlastThatSurvivesIsSeenAgainUnlessItsTimeRanOut) {
     }
 }
 
+TEST(BeamClash, ABlastThatSurvivesFliesOnTheWayItWasFired) {
+    // Player one stops mashing, and the clash last drives every head back at it; or it mashes on, and the
+    // heads go last toward the opponent.
+    for (const auto& [caster, pressEvery] : {std::pair{Side::Player1, 30}, {Side::Player2, 4}}) {
+        for (const double distance : {600, -600}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(caster) << " at " << distance);
+            Clash match(distance, {.progress = {.special1 = 4}});
+            match.tapEvery(pressEvery, Key::R, 30);
+            match.game.room().destroyAll(*projectilesOf(caster).clashesWith.front());
+            match.fighter(otherSide(caster)).clash = false;
+            match.run(2);
+            Instance* blast = nullptr;
+            forEachHead(match.game.room(), caster,
+                        [&](const HeadKind& /*kind*/, Instance& head) { blast = &head; });
+            ASSERT_NE(blast, nullptr);
+            const Fighter& target = match.fighter(otherSide(caster));
+            const double gap = std::abs(target.position.x - blast->position.x);
+            match.run(3);
+            EXPECT_NEAR(std::abs(target.position.x - blast->position.x), gap - 30, 1e-6);
+        }
+    }
+}
+
 TEST(BeamClash, APushDoesNotOutliveItsFight) {
     Clash match;
     match.tap(Key::R);

@@ -27,6 +27,7 @@ public:
         if (shot.kind == Shot::Kind::Sphere) mask = &"OrbaluneMask"_sprite->mask;
         moveToward(caster.foe().position, headSpeed);
         angle = direction;
+        heading_ = direction;
         setTimer(trailTimer, 1);
         setTimer(lifeTimer, game.seconds(secondsOfFlight));
     }
@@ -36,10 +37,20 @@ public:
         if (timer == lifeTimer && caster.state != caster.states.clash) destroy();
     }
 
+    /// Bends its flight away from its aim, for good.
+    void thrust(Vec2 velocity) {
+        setVelocity(velocity);
+        heading_ = direction;
+    }
+
     void update() override {
-        // In a clash the ball stands in for the heads, and the clash states move them.
+        // In a clash the ball stands in for the heads, and the clash states push them at one fighter or
+        // the other. A head that outlives the clash goes on the way it was fired.
         visible = !clashing();
-        if (visible) speed = fightRuns(room()) ? headSpeed : 0;
+        if (visible) {
+            speed = fightRuns(room()) ? headSpeed : 0;
+            direction = heading_;
+        }
 
         if (caster.state == caster.states.clash) return;
         const bool letGo = hasAura && caster.state != caster.states.hold(kind_.slot);
@@ -52,6 +63,7 @@ private:
 
     const HeadKind& kind_;
     Sprite aura_;
+    double heading_ = 0;
 };
 
 class Glow final : public ProjectilePiece {
@@ -101,7 +113,7 @@ void launchHead(Fighter& caster, const HeadKind& kind, const Shot& shot) {
     head.scale = changes.scale;
     head.angle = changes.angle.value_or(head.angle);
     if (applies(shot.thrust.when, kind.fired)) {
-        head.setVelocity({shot.thrust.forward * kind.fired, shot.thrust.down.value_or(head.velocity().y)});
+        head.thrust({shot.thrust.forward * kind.fired, shot.thrust.down.value_or(head.velocity().y)});
     }
 }
 
