@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <type_traits>
 #include <variant>
 #include <vector>
+
+#include "runtime/real.h"
 
 namespace skyclash {
 namespace {
@@ -37,6 +40,11 @@ constexpr std::array<Field, 15> fields{{
 // Far beyond anything earned in play, yet small enough that no count or product overflows.
 constexpr double largestValue = 1e9;
 
+/// Maximum life, maximum power and base power: the numbers that play raises and the end of a fight writes.
+bool isStat(const Field& field) {
+    return std::holds_alternative<double Progress::*>(field.member);
+}
+
 void assign(Progress& progress, const Field& field, double value) {
     std::visit(
         [&](auto member) {
@@ -65,10 +73,22 @@ void SaveFile::loadOrCreate() {
         writeAll();
         return;
     }
+    // A player with no life or no power to speak of would lose every fight at once, and the next write would
+    // keep it so. Such a stat, and a missing one, starts afresh instead.
+    std::string lost;
     for (const Field& field : fields) {
         const auto found = numbers->find(field.key);
-        assign(progress_, field, found == numbers->end() ? field.whenMissing : found->second);
+        const bool usable = found != numbers->end() && (!isStat(field) || above(found->second, 0));
+        if (usable) {
+            assign(progress_, field, found->second);
+        } else if (isStat(field)) {
+            lost += (lost.empty() ? "" : ", ") + std::string(field.key);
+        } else {
+            assign(progress_, field, field.whenMissing);
+        }
     }
+    // Untouched, each lost stat still holds its new-game value.
+    if (!lost.empty()) storage_.warn(name, "has no usable " + lost + ": a new game's is used instead");
     // A special outside its table has no wind-up, and a style outside its table no picture.
     for (const Choice& choice : {hairChoice, clothesChoice, special1Choice, special2Choice}) {
         progress_.*choice.value = std::clamp(progress_.*choice.value, 0, choice.last);
@@ -82,10 +102,7 @@ void SaveFile::writeAll() {
 void SaveFile::writeStats() {
     // A new file of three keys would lose every level and unlock at the next start.
     const bool whole = !storage_.exists(name);
-    writeWhere(storage_, progress_, [whole](const Field& field) {
-        const bool isStat = std::holds_alternative<double Progress::*>(field.member);
-        return whole || isStat;
-    });
+    writeWhere(storage_, progress_, [whole](const Field& field) { return whole || isStat(field); });
 }
 
 void SaveFile::step(const Choice& choice, int by) {

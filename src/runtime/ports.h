@@ -53,6 +53,9 @@ public:
 
     /// Sets these keys and keeps all others, creating the file if need be: all at once or not at all.
     virtual void write(std::string_view file, std::string_view section, std::span<const Entry> entries) = 0;
+
+    /// Reports what its reader found wrong with what the file holds, and has made good.
+    virtual void warn(std::string_view file, std::string_view trouble) = 0;
 };
 
 /// The key-value map of an answer that arrives later than its request.

@@ -29,7 +29,7 @@ TEST_F(Save, AFirstStartWritesTheNewGame) {
 }
 
 TEST_F(Save, WhatIsWrittenIsReadBack) {
-    const Progress written{3, 2, 4, 1, 305.5, -7, 410, 5, 33, 6, 7, 8, 9, 10, 11};
+    const Progress written{3, 2, 4, 1, 305.5, 7, 410, 5, 33, 6, 7, 8, 9, 10, 11};
     progress = written;
     file.writeAll();
     progress = {};
@@ -40,8 +40,38 @@ TEST_F(Save, WhatIsWrittenIsReadBack) {
 TEST_F(Save, MissingKeysHaveTheirOwnValuesAndChoicesStayInTheirTables) {
     storage.numbers = {{{"Hair", 9}, {"Ropa", -1}, {"Special1", 5}, {"Special2", 1e300}}};
     file.loadOrCreate();
-    EXPECT_EQ(progress, (Progress{3, 0, 4, 3, 0, 0, 0, 0, 0, 0, 0, 2, 1, 0, 0}));
+    EXPECT_EQ(progress, (Progress{3, 0, 4, 3, 100, 25, 100, 0, 0, 0, 0, 2, 1, 0, 0}));
     EXPECT_EQ(storage.writes, 0);
+}
+
+TEST_F(Save, AStatThatIsMissingOrNotAboveNothingStartsAfreshWithOneWarning) {
+    const Progress earned{.maxPL = 305, .basePL = 40, .maxHP = 210, .stageUnlocked = 12};
+    struct Case {
+        Storage::Numbers stats;
+        Progress read;
+        std::string_view warning;
+    };
+    const std::vector<Case> cases{
+        {{{"maxPowerLevel", 305}, {"basePowerLevel", 40}, {"maxHP", 210}}, earned, ""},
+        {{{"maxPowerLevel", 305}, {"basePowerLevel", 40}},
+         {.maxPL = 305, .basePL = 40, .stageUnlocked = 12},
+         "has no usable maxHP: a new game's is used instead"},
+        {{{"maxPowerLevel", 0}, {"basePowerLevel", -3}, {"maxHP", 210}},
+         {.maxHP = 210, .stageUnlocked = 12},
+         "has no usable maxPowerLevel, basePowerLevel: a new game's is used instead"},
+    };
+    for (const auto& [stats, read, warning] : cases) {
+        FakeStorage disk;
+        Progress played = earned;
+        SaveFile save{disk, played};
+        save.writeAll();
+        for (const char* stat : {"maxPowerLevel", "basePowerLevel", "maxHP"}) disk.numbers->erase(stat);
+        disk.numbers->insert(stats.begin(), stats.end());
+        save.loadOrCreate();
+        EXPECT_EQ(played, read) << warning;
+        EXPECT_EQ(disk.warnings, warning.empty() ? std::vector<std::string>{}
+                                                 : std::vector<std::string>{std::string(warning)});
+    }
 }
 
 TEST_F(Save, TheStatsAreThreeKeysUnlessTheFileHasGone) {

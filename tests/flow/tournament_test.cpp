@@ -43,6 +43,21 @@ TEST(Tournament, AShortRunCostsBasePowerAndDoesNotCountOnFromAnAbandonedOne) {
     EXPECT_EQ(play.saved(), Progress{.basePL = 23});
 }
 
+TEST(Tournament, IsFoughtAndPaidWithANewGamesStatsWhenTheSaveHasLostThem) {
+    MenuDriver play({.maxPL = 150, .basePL = 40, .maxHP = 120, .stageUnlocked = 7});
+    play.storage.numbers->erase("maxHP");
+    play.storage.numbers->erase("maxPowerLevel");
+    play.click(at::tournament).tap(Key::F5);  // The game starts over, and reads its file again.
+    ASSERT_TRUE(play.runUntilRoom(RoomId::MainMenu));
+    play.click(at::tournament).run(150);
+    EXPECT_EQ(play.player().hp, 100);
+    EXPECT_FALSE(play.shows("sLose"));
+
+    play.lose();
+    EXPECT_EQ(play.saved(), (Progress{.basePL = 38, .stageUnlocked = 7}));
+    EXPECT_EQ(play.storage.warnings.size(), 1U);
+}
+
 TEST(Tournament, TheHiddenSelectRoomKeepsTheArenaAndTheNextOpponentButNotThePick) {
     MenuDriver play({.maxPL = 500});
     play.click(at::versus).tap(Key::F1).click(at::nextArena).run(10);

@@ -2,6 +2,7 @@
 #include "tests/fuzz/save_promises.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/save_file.h"
@@ -26,7 +27,8 @@ bool isPlayable(const Progress& progress) {
     for (const Choice& choice : {hairChoice, clothesChoice, special1Choice, special2Choice}) {
         if (progress.*choice.value < 0 || progress.*choice.value > choice.last) return false;
     }
-    return std::isfinite(progress.maxHP * progress.maxPL * progress.basePL);
+    const std::array stats{progress.maxHP, progress.maxPL, progress.basePL};
+    return std::ranges::all_of(stats, [](double stat) { return std::isfinite(stat) && stat > 0; });
 }
 
 bool keepsKeys(std::string_view before, std::string_view after) {
@@ -43,7 +45,7 @@ std::string_view brokenPromise(std::string_view bytes) {
 
     Start first(folder);
     if (!isPlayable(first.progress)) return "the progress is playable";
-    const bool rejected = !first.warnings.str().empty();
+    const bool rejected = folder.names().contains("Save.sav.damaged");
     if (folder.read(rejected ? "Save.sav.damaged" : SaveFile::name) != bytes) return "loading loses nothing";
     if (rejected && first.progress != Progress{}) return "a rejected file starts a new game";
 

@@ -44,10 +44,14 @@ struct FakeStorage final : Storage {
         for (const auto& [key, value] : entries) (*numbers)[lastKeys.emplace_back(key)] = value;
         ++writes;
     }
+    void warn(std::string_view /*file*/, std::string_view trouble) override {
+        warnings.emplace_back(trouble);
+    }
 
     std::optional<Numbers> numbers;
     std::vector<std::string> lastKeys;
     int writes = 0;
+    std::vector<std::string> warnings;
 };
 
 struct FakeAds final : Ads {

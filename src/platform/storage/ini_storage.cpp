@@ -49,6 +49,10 @@ void IniStorage::write(std::string_view file, std::string_view section, std::spa
     }
 }
 
+void IniStorage::warn(std::string_view file, std::string_view trouble) {
+    console_.warn((folder_ / file).string() + " " + std::string(trouble));
+}
+
 IniStorage::Record& IniStorage::recordOf(std::string_view file, std::string_view section) {
     return records_[{std::string(file), std::string(section)}];
 }

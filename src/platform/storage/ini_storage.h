@@ -16,6 +16,7 @@ public:
     bool exists(std::string_view file) const override;
     std::optional<Numbers> read(std::string_view file, std::string_view section) override;
     void write(std::string_view file, std::string_view section, std::span<const Entry> entries) override;
+    void warn(std::string_view file, std::string_view trouble) override;
 
 private:
     /// What is remembered of one section of one file.
