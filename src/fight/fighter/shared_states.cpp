@@ -102,6 +102,7 @@ void Reaction::bounce(Fighter& self) const {
 }
 
 void SpecialHold::run(Fighter& self) const {
+    if (sideways_ == Sideways::Stopped) self.xspeed = 0;
     self.room().destroyAll(objSpecialWall);
     if (self.enterPose(holdPose(slot_))) setFightMode(self.room(), FightMode::Running);
     if (hasHead(self, slot_)) return;

@@ -42,12 +42,16 @@ private:
 /// After a special has fired: the pose is held until no head of its slot is left.
 class SpecialHold final : public State {
 public:
-    constexpr SpecialHold(std::string_view stateName, Slot slot) : State(stateName), slot_(slot) {}
+    enum class Sideways { Kept, Stopped };  ///< Whether it stops `xspeed` in every frame.
+
+    constexpr SpecialHold(std::string_view stateName, Slot slot, Sideways sideways = Sideways::Kept)
+        : State(stateName), slot_(slot), sideways_(sideways) {}
     void run(Fighter& self) const override;
     bool sustainsCinematic() const override { return true; }  // It ends the cinematic itself.
 
 private:
     Slot slot_;
+    Sideways sideways_;
 };
 
 constexpr Pose holdPose(Slot slot) {

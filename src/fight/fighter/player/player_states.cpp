@@ -108,7 +108,8 @@ const Routine<Fighter> PlayerState_Win{"PlayerState_Win", runWin};
 const Routine<Fighter> PlayerState_Entrance{"PlayerState_Entrance", runEntrance};
 const Routine<Fighter> PlayerState_Teleport{"PlayerState_Teleport", runTeleport};
 const SpecialHold PlayerState_Special1Hold{"PlayerState_Special1Hold", Slot::First};
-const SpecialHold PlayerState_Special2Hold{"PlayerState_Special2Hold", Slot::Second};
+const SpecialHold PlayerState_Special2Hold{"PlayerState_Special2Hold", Slot::Second,
+                                           SpecialHold::Sideways::Stopped};
 
 // clang-format off
 //                                                                  pose          away  down
