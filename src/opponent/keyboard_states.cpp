@@ -109,7 +109,12 @@ void runNormal(OpponentFighter& self) {
     self.xspeed = 0;
     for (const Sound& sound : player2ChargeSounds) self.game.ports.audio.stop(sound);
     const FightMode mode = fightMode(self.room());
-    if (mode == FightMode::Running) self.enter(obeyKeys(self));
+    if (mode == FightMode::Running) {
+        const State* next = obeyKeys(self);
+        // The teleport is closed off as it is chosen, not only once it has been made.
+        if (next == &EnemyState_Teleport) self.canTeleport = false;
+        self.enter(next);
+    }
     if (mode == FightMode::Intro) makeEntrance(self);
 }
 
