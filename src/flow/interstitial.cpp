@@ -6,7 +6,7 @@ namespace {
 
 class InterstitialLoader final : public GameObject {
 public:
-    explicit InterstitialLoader(Game& owner) : GameObject(owner, obj_inter) {
+    InterstitialLoader(Game& owner, Vec2 at) : GameObject(owner, obj_inter, at) {
         outlivesRoom = true;
         global.interID = game.settings.adUnit;
         game.ports.ads.initialise(global.interID);
@@ -26,8 +26,8 @@ public:
 
 }  // namespace
 
-void requestInterstitial(Game& game) {
-    game.create<InterstitialLoader>();
+void requestInterstitial(Game& game, Vec2 at) {
+    game.create<InterstitialLoader>(at);
 }
 
 }  // namespace skyclash

@@ -7,7 +7,7 @@ namespace skyclash {
 
 inline constexpr ObjectType obj_inter{"obj_inter"};
 
-/// Makes an `obj_inter`, which starts a load and goes from room to room until the answer has come.
-void requestInterstitial(Game& game);
+/// Makes an `obj_inter` there, which starts a load and goes from room to room until the answer has come.
+void requestInterstitial(Game& game, Vec2 at = {});
 
 }  // namespace skyclash

@@ -1,5 +1,6 @@
 // A story fight: who stands in it, and where its end leads.
 #include "common/fighter.h"
+#include "fight/fight_mode.h"
 #include "flow/fight_room.h"
 #include "flow/interstitial.h"
 #include "flow/story/levels.h"
@@ -27,7 +28,7 @@ void spawnFighters(Game& game) {
 void endFight(Game& game, FightOutcome outcome) {
     closeFight(game);
     if (outcome.player2Won) {
-        requestInterstitial(game);
+        requestInterstitial(game, game.room().first(objCamara)->position);
         game.ports.ads.showInterstitial();
         game.goTo(RoomId::MenuStory);
     } else if (game.global.enemies > 0) {
