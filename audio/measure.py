@@ -23,6 +23,7 @@ TRACK_SECONDS = (60, 90)
 TRACK_SPREAD = 2        # dB
 LARGEST_SEAM_KINK = 4   # times the usual kink beside the loop point
 DEEPEST_SEAM_DIP = -15  # dB below the track's mean level
+LOOPED = ("Music", "Loop")  # These play on until stopped, so they have a seam instead of an ending.
 INTRO_SECONDS = 1.6
 KNOCK_OUT_SECONDS = 5
 
@@ -58,7 +59,7 @@ class Sound:
         return worst
 
     def seam_dip(self):
-        """The quietest 10 ms within 50 ms of the loop point, against the whole track: a gap."""
+        """The quietest 10 ms within 50 ms of the loop point, against the whole sound: a gap."""
         seam, block = self._seam(sox.frames(0.05)), 2 * sox.frames(0.01)
         quietest = min(sox.mean_square(seam[i : i + block]) for i in range(0, len(seam), block))
         return sox.to_decibels(math.sqrt(quietest / max(sox.mean_square(self.signal), 1e-18)))
@@ -73,8 +74,9 @@ def file_rules(sound):
     yield sound.peak <= HIGHEST_PEAK, f"peak {sound.peak:5.1f} dBFS"
     yield sound.loudness >= LEAST_LOUDNESS, f"{sound.loudness:5.1f} LUFS"
     if sound.kind == "Music":
-        kink, dip = sound.seam_kink(), sound.seam_dip()
         yield TRACK_SECONDS[0] <= sound.seconds <= TRACK_SECONDS[1], f"{sound.seconds:.1f} s"
+    if sound.kind in LOOPED:
+        kink, dip = sound.seam_kink(), sound.seam_dip()
         yield kink <= LARGEST_SEAM_KINK, f"seam kink {kink:.1f}"
         yield dip >= DEEPEST_SEAM_DIP, f"seam dip {dip:.1f} dB"
     else:
@@ -85,7 +87,8 @@ def file_rules(sound):
 def set_rules(sounds):
     """The rules that compare sounds with each other, or with the game's timing."""
     music, effects, calls = (
-        [sound.loudness for sound in sounds.values() if sound.kind == kind] for kind in ("Music", "Effect", "Announcer")
+        [sound.loudness for sound in sounds.values() if sound.kind in kinds]
+        for kinds in (("Music",), ("Effect", "Loop"), ("Announcer",))
     )
     hits = [sounds[f"soundHit{weight}"].loudness for weight in (1, 2, 3, 4)]
     round_call = max(sounds[name].seconds for name in ("soundRoundOne", "soundRoundTwo", "soundFinalRound"))

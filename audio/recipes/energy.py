@@ -84,8 +84,13 @@ AURAS = {
 }
 
 
-def charge(aura, transpose, pace, pan):
-    """An ignition, then an aura that surges and burns down. Transformations play these too."""
+# A charge lasts as long as the key is held, so its sound loops; a whole number of throbs fits in a loop.
+CHARGE_LOOP = 3.0
+HELD = CHARGE_LOOP + 1
+
+
+def ignition(aura, transpose, pace, pan):
+    """A form flares up: an ignition, then an aura that surges and burns down."""
     pitch, flame, throb = aura.pitch * transpose, aura.flame * transpose, aura.throb * pace
     hum = Swarm([(0, pitch * 0.7), (0.25, pitch), (2, pitch * 1.06)],
                 [(0, 400), (0.3, flame * 2), (2, flame * 0.7)], aura.chord, q=3)
@@ -100,7 +105,21 @@ def charge(aura, transpose, pace, pan):
     ])
 
 
+def roar(aura, transpose, pace, pan):
+    """A form's aura held: the hum and the fire of the ignition at their height, without the flare."""
+    pitch, flame = aura.pitch * transpose, aura.flame * transpose
+    throb = round(aura.throb * pace * CHARGE_LOOP) / CHARGE_LOOP
+    return Effect(-13, CHARGE_LOOP, ARENA, drive=1.8, loops=True, layers=[
+        Layer(Swarm(pitch, flame, aura.chord, q=3),    -4, 0.1, hold=HELD, flutter=throb, pan=pan),
+        Layer(Air(flame, q=1.3),                       -4, 0.1, hold=HELD, flutter=throb, wide=True),
+        Layer(Rumble(300),                             -7, 0.1, hold=HELD, wide=True),
+        Layer(Crackle(aura.sparks, 4500, grain=0.003), -9, 0.1, hold=HELD, wide=True),
+    ])
+
+
+# Each form charges with its own roar; the transformation flares up once.
 # The opponent's aura is a fourth lower, slower, and leans to its side of the arena.
 for form, form_aura in AURAS.items():
-    RECIPES[f"soundCharge{form}"] = charge(form_aura, transpose=1, pace=1, pan=-0.25)
-    RECIPES[f"Player2soundCharge{form}"] = charge(form_aura, transpose=0.75, pace=0.8, pan=0.25)
+    sound = ignition if form == "BluePrell" else roar
+    RECIPES[f"soundCharge{form}"] = sound(form_aura, transpose=1, pace=1, pan=-0.25)
+    RECIPES[f"Player2soundCharge{form}"] = sound(form_aura, transpose=0.75, pace=0.8, pan=0.25)

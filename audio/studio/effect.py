@@ -14,6 +14,12 @@ CEILING = -2.5
 # How steeply a decay falls: to e to the minus this, where it is brought to rest.
 DECAY_DEPTH = 4.5
 
+# A loop is rendered this much longer, and the extra fades out over its fading-in start.
+LOOP_OVERLAP = 0.25
+# The room is applied to the loop with this much of its end before it and of its start after it,
+# so that the reverb of the end rings on into the start.
+LOOP_RING = 1.5
+
 
 @dataclass(frozen=True)
 class Layer:
@@ -63,14 +69,32 @@ class Effect:
     room: str
     layers: list
     drive: float = 0  # Saturating the mix welds the layers and gives the bass overtones for small speakers.
+    loops: bool = False  # Played over and over: its end runs into its start, and nothing fades.
 
     def render(self, name):
-        mix = saturate(self._mix(name), self.drive)
+        if self.loops:
+            return self._render_loop(name)
+        mix = saturate(self._mix(name, self.seconds), self.drive)
         finish = f"highpass 32 {self.room} lowpass 15000 fade h 0 {self.seconds} {self.seconds / 4}"
         return master(sox.process(sox.scaled(mix, 0.25 / sox.peak(mix)), finish), self.loudness, CEILING)
 
-    def _mix(self, name):
-        mix = [0.0] * (2 * sox.frames(self.seconds))
+    def _render_loop(self, name):
+        """The layers should hold for the whole length; they are crossfaded into a loop, and then the room
+        and the mastering are applied with the loop's end before it and its start after it."""
+        length, overlap = 2 * sox.frames(self.seconds), 2 * sox.frames(LOOP_OVERLAP)
+        mix = self._mix(name, self.seconds + LOOP_OVERLAP)
+        loop = mix[:length]
+        for i in range(overlap):
+            rise = math.pi / 2 * (i // 2) / (overlap // 2)
+            loop[i] = mix[i] * math.sin(rise) + mix[length + i] * math.cos(rise)
+        loop = saturate(loop, self.drive)
+        ring = 2 * sox.frames(LOOP_RING)
+        around = sox.scaled(loop[-ring:] + loop + loop[:ring], 0.25 / sox.peak(loop))
+        done = master(sox.process(around, f"highpass 32 {self.room} lowpass 15000"), self.loudness, CEILING)
+        return done[ring : ring + length]
+
+    def _mix(self, name, seconds):
+        mix = [0.0] * (2 * sox.frames(seconds))
         for number, layer in enumerate(self.layers):
             for side, channel in enumerate(layer.render(Random(f"{name} {number}"))):
                 for i, sample in zip(range(2 * sox.frames(layer.at) + side, len(mix), 2), channel):

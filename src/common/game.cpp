@@ -12,8 +12,9 @@ void Game::play(Sound sound, int priority) const {
 
 void Game::playAlways(Sound sound, int priority) const {
     constexpr int announcerPriority = 10;
+    const bool loops = sound.kind == Sound::Kind::Music || sound.kind == Sound::Kind::Loop;
     ports.audio.play(sound, sound.kind == Sound::Kind::Announcer ? announcerPriority : priority,
-                     sound.kind == Sound::Kind::Music ? Audio::Repeat::Loop : Audio::Repeat::Once);
+                     loops ? Audio::Repeat::Loop : Audio::Repeat::Once);
 }
 
 }  // namespace skyclash

@@ -29,7 +29,8 @@ public:
 
     /// Plays a sound, if `global.volume` is on.
     void play(Sound sound, int priority = usualPriority) const;
-    /// Plays a sound whatever `global.volume` says. Music loops, and the announcer outranks every effect.
+    /// Plays a sound whatever `global.volume` says. Music and loops loop, and the announcer outranks every
+    /// effect.
     void playAlways(Sound sound, int priority = usualPriority) const;
 
     static constexpr int usualPriority = 1;

@@ -29,15 +29,15 @@ inline constexpr Sound soundJump{"soundJump"};
 inline constexpr Sound soundGrounded{"soundGrounded"};
 inline constexpr Sound soundSelect{"soundSelect"};
 
-inline constexpr Sound soundChargeVyr{"soundChargeVyr"};
-inline constexpr Sound soundChargeVyr2{"soundChargeVyr2"};
-inline constexpr Sound soundChargeGod{"soundChargeGod"};
-inline constexpr Sound soundChargeBlue{"soundChargeBlue"};
+inline constexpr Sound soundChargeVyr{"soundChargeVyr", Sound::Kind::Loop};
+inline constexpr Sound soundChargeVyr2{"soundChargeVyr2", Sound::Kind::Loop};
+inline constexpr Sound soundChargeGod{"soundChargeGod", Sound::Kind::Loop};
+inline constexpr Sound soundChargeBlue{"soundChargeBlue", Sound::Kind::Loop};
 inline constexpr Sound soundChargeBluePrell{"soundChargeBluePrell"};
-inline constexpr Sound Player2soundChargeVyr{"Player2soundChargeVyr"};
-inline constexpr Sound Player2soundChargeVyr2{"Player2soundChargeVyr2"};
-inline constexpr Sound Player2soundChargeGod{"Player2soundChargeGod"};
-inline constexpr Sound Player2soundChargeBlue{"Player2soundChargeBlue"};
+inline constexpr Sound Player2soundChargeVyr{"Player2soundChargeVyr", Sound::Kind::Loop};
+inline constexpr Sound Player2soundChargeVyr2{"Player2soundChargeVyr2", Sound::Kind::Loop};
+inline constexpr Sound Player2soundChargeGod{"Player2soundChargeGod", Sound::Kind::Loop};
+inline constexpr Sound Player2soundChargeBlue{"Player2soundChargeBlue", Sound::Kind::Loop};
 inline constexpr Sound Player2soundChargeBluePrell{"Player2soundChargeBluePrell"};
 
 inline constexpr Sound soundRoundOne{"soundRoundOne", Sound::Kind::Announcer};

@@ -35,7 +35,12 @@ struct SpriteInfo {
 using Sprite = const SpriteInfo*;
 
 struct Sound {
-    enum class Kind { Effect, Announcer, Music };
+    enum class Kind {
+        Effect,
+        Loop,  ///< An effect that plays on until it is stopped.
+        Announcer,
+        Music,
+    };
 
     std::string_view name;  ///< The file is this name with ".ogg".
     Kind kind = Kind::Effect;

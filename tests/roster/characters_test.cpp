@@ -82,9 +82,11 @@ TEST_P(EveryCharacter, ChargesOnBothSides) {
     EXPECT_EQ(match.player().ki, 80);
     EXPECT_EQ(match.opponent().ki, 80);
     EXPECT_TRUE(match.shows("sAura") && match.shows("sDust"));
+    EXPECT_TRUE(match.audio.isPlaying(soundChargeBlue) && match.audio.isPlaying(Player2soundChargeBlue));
     match.opponent().rest();
     match.release(Key::Y).run();
     EXPECT_FALSE(match.shows("sAura") || match.shows("sDust"));
+    EXPECT_FALSE(match.audio.isPlaying(soundChargeBlue) || match.audio.isPlaying(Player2soundChargeBlue));
 }
 
 TEST_P(EveryCharacter, FiresBothSpecialsVisiblyAndHurtfullyEvenAfterWinningAClash) {

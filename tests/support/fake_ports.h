@@ -11,13 +11,18 @@
 namespace skyclash::test {
 
 struct FakeAudio final : Audio {
-    void play(Sound sound, int /*priority*/, Repeat /*repeat*/) override {
+    void play(Sound sound, int /*priority*/, Repeat repeat) override {
         ++plays[sound.name];
         playing.insert(sound.name);
+        if (repeat == Repeat::Loop) looping.insert(sound.name);
     }
-    void stop(Sound sound) override { playing.erase(sound.name); }
+    void stop(Sound sound) override {
+        playing.erase(sound.name);
+        looping.erase(sound.name);
+    }
     void stopAll() override {
         playing.clear();
+        looping.clear();
         paused.clear();
     }
     void pause(Sound sound) override { paused.insert(playing.extract(sound.name)); }
@@ -28,6 +33,7 @@ struct FakeAudio final : Audio {
 
     std::map<std::string_view, int> plays;
     std::set<std::string_view> playing;  ///< A sound plays until it is stopped.
+    std::set<std::string_view> looping;  ///< Those of them that were asked to loop.
     std::set<std::string_view> paused;
 };
 

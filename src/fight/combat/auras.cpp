@@ -1,8 +1,9 @@
-// Which aura and which burst each form shows.
+// Which aura, burst and roar each form has.
 #include "fight/combat/auras.h"
 
 #include <optional>
 
+#include "common/sounds.h"
 #include "fight/draw_layers.h"
 #include "fight/fight_mode.h"
 #include "fight/fighter/fighter_objects.h"
@@ -20,17 +21,19 @@ struct Stage {
     Look aura;
     Look overloadedAura;
     std::optional<Look> burst;
+    Sound roar;          ///< Player one's charge sound.
+    Sound opponentRoar;  ///< The opponent's.
 };
 
 constexpr int godStage = 3;
 
 // clang-format off
 const std::array<Stage, godStage + 1> stages{{
-    // aura                      overloaded aura                burst
-    {{"sAura"_sprite,       45}, {"sOverrideAura"_sprite,  30}, std::nullopt},
-    {{"sAuraBurst"_sprite,  30}, {"sOverrideAura"_sprite,  30}, Look{"sAuraBurst"_sprite,    30}},
-    {{"sAuraBurst2"_sprite, 30}, {"sOverride2Aura"_sprite, 30}, Look{"sAuraBurst2"_sprite,   30}},
-    {{"sAuraGod"_sprite,    45}, {"sOverrideGod"_sprite,   45}, Look{"sGodTransform"_sprite, 20}},
+    // aura                      overloaded aura                burst                              roars
+    {{"sAura"_sprite,       45}, {"sOverrideAura"_sprite,  30}, std::nullopt,                      soundChargeBlue, Player2soundChargeBlue},
+    {{"sAuraBurst"_sprite,  30}, {"sOverrideAura"_sprite,  30}, Look{"sAuraBurst"_sprite,    30}, soundChargeVyr,  Player2soundChargeVyr},
+    {{"sAuraBurst2"_sprite, 30}, {"sOverride2Aura"_sprite, 30}, Look{"sAuraBurst2"_sprite,   30}, soundChargeVyr2, Player2soundChargeVyr2},
+    {{"sAuraGod"_sprite,    45}, {"sOverrideGod"_sprite,   45}, Look{"sGodTransform"_sprite, 20}, soundChargeGod,  Player2soundChargeGod},
 }};
 // clang-format on
 
@@ -38,6 +41,23 @@ const std::array<Stage, godStage + 1> stages{{
 int stageOf(const Fighter& fighter) {
     const bool finalBoss = fighter.is(objFinalBoss) || fighter.is(objIAFinalBoss);
     return finalBoss && fighter.form == 2 ? godStage : std::clamp(fighter.form, 0, godStage);
+}
+
+Sound roarOf(const Stage& stage, Side side) {
+    return side == Side::Player1 ? stage.roar : stage.opponentRoar;
+}
+
+/// A fighter roars with its current form while it charges, and with none once it stops. The transformation's
+/// flare is not a roar, so it is left to play out.
+void roar(const Fighter& fighter, std::optional<int> stage) {
+    Audio& audio = fighter.game.ports.audio;
+    for (int form = 0; form <= godStage; ++form) {
+        const Sound sound = roarOf(stages.at(form), fighter.side);
+        if (form != stage && audio.isPlaying(sound)) audio.stop(sound);
+    }
+    if (stage && !audio.isPlaying(roarOf(stages.at(*stage), fighter.side))) {
+        fighter.game.play(roarOf(stages.at(*stage), fighter.side));
+    }
 }
 
 void wear(GameObject& effect, const Look& look) {
@@ -64,7 +84,10 @@ public:
         : ChargeEffect(owner, object, charging, {0, 11}) {}
 
     void update() override {
-        if (fighter.state != fighter.moves.charge) destroy();
+        if (fighter.state != fighter.moves.charge) {
+            roar(fighter, std::nullopt);
+            destroy();
+        }
         angle = fighter.angle;
         const Stage& stage = stages.at(stageOf(fighter));
         const bool overloaded = fighter.side == Side::Player1 && asPlayer(fighter).Override;
@@ -115,6 +138,7 @@ void keepChargeEffects(const Fighter& fighter) {
     const ObjectType& aura = fighter.side == Side::Player1 ? objAura : objAura2;
     if (fighter.grounded && !fighter.room().exists(dust)) fighter.game.create<Dust>(dust, fighter);
     if (!fighter.room().exists(aura)) fighter.game.create<Aura>(aura, fighter);
+    roar(fighter, stageOf(fighter));
 }
 
 void keepBurst(const Fighter& player1) {

@@ -1,4 +1,4 @@
-// The dust and aura of a charging fighter, and the burst of a transforming one.
+// The dust, aura and roar of a charging fighter, and the burst of a transforming one.
 #pragma once
 
 #include "common/fighter.h"
@@ -24,7 +24,8 @@ protected:
     const Fighter& fighter;
 };
 
-/// Makes the aura, and on the ground the dust, unless they are there. Both end with the charge.
+/// Makes the aura, and on the ground the dust, unless they are there, and keeps the form's roar looping.
+/// All three end with the charge.
 void keepChargeEffects(const Fighter& fighter);
 
 /// Makes player one's transformation burst, unless it is there.
