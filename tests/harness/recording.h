@@ -1,4 +1,4 @@
-// What SDL's disk audio driver has written: the game's output, as 16-bit stereo at 44100 Hz.
+// What SDL's disk audio driver has written: the game's output, as floating-point stereo at 44100 Hz.
 #pragma once
 
 #include <algorithm>
@@ -18,11 +18,11 @@ inline constexpr int sampleRate = 44100;
 /// The left channel, with full scale at 1.
 inline std::vector<double> readRecording(const std::filesystem::path& file) {
     const std::string bytes = contentsOf(file);
-    std::vector<std::int16_t> stereo(bytes.size() / sizeof(std::int16_t));
+    std::vector<float> stereo(bytes.size() / sizeof(float));
     std::copy_n(bytes.data(), std::span(stereo).size_bytes(),
                 static_cast<char*>(static_cast<void*>(stereo.data())));
     std::vector<double> left;
-    for (std::size_t i = 0; i < stereo.size(); i += 2) left.push_back(stereo[i] / double{INT16_MAX});
+    for (std::size_t i = 0; i < stereo.size(); i += 2) left.push_back(stereo[i]);
     return left;
 }
 

@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+#include <set>
+
 #include "tests/harness/process.h"
 #include "tests/harness/recording.h"
 
@@ -16,16 +19,19 @@ constexpr Sound shot{"shot"};
 constexpr Sound whiff{"whiff"};
 constexpr Sound call{"call", Sound::Kind::Announcer};
 constexpr Sound track{"track", Sound::Kind::Music};
-constexpr std::array catalog{shot, whiff, call, track};
+constexpr Sound murmur{"murmur"};
+constexpr std::array catalog{shot, whiff, call, track, murmur};
 
 constexpr double shotPitch = 1000;
 constexpr double whiffPitch = 3700;
 constexpr double callPitch = 2300;
 constexpr double trackPitch = 400;
 constexpr int tenthOfASecond = sampleRate / 10;
+constexpr int bytesPerFrame = 2 * sizeof(float);
 
-/// A second of a tone at full scale, as a mono WAV file. SDL goes by a file's content, not by its name.
-std::string tone(double hertz) {
+/// A second of `sample`, which gives each sample from its number, as a mono WAV file. SDL goes by a file's
+/// content, not by its name.
+std::string wave(auto sample) {
     std::string file;
     const auto put = [&file](std::uint32_t value, unsigned bytes) {
         for (unsigned i = 0; i < bytes; ++i) file += static_cast<char>(value >> 8 * i);
@@ -37,10 +43,30 @@ std::string tone(double hertz) {
     for (const int field : {16, 0x1'0001, sampleRate, 2 * sampleRate, 0x10'0002}) put(field, 4);
     file += "data";
     put(size, 4);
-    for (int i = 0; i < sampleRate; ++i) {
-        put(std::lround(INT16_MAX * std::sin(2 * std::numbers::pi * hertz * i / sampleRate)), 2);
-    }
+    for (int i = 0; i < sampleRate; ++i) put(std::lround(INT16_MAX * sample(i)), 2);
     return file;
+}
+
+/// A tone at full scale.
+std::string tone(double hertz) {
+    return wave([hertz](int i) { return std::sin(2 * std::numbers::pi * hertz * i / sampleRate); });
+}
+
+/// A quiet, even noise, which touches every level near silence.
+std::string hiss() {
+    std::minstd_rand noise;
+    return wave([&noise](int /*i*/) { return std::uniform_real_distribution(-0.02, 0.02)(noise); });
+}
+
+/// How many of the 16-bit levels from -400 to 400 the samples touch.
+int levelsNearSilence(std::span<const double> samples) {
+    constexpr int reach = 400;
+    std::set<long> levels;
+    for (const double sample : samples) {
+        const long level = std::lround(sample * INT16_MAX);
+        if (std::abs(level) <= reach) levels.insert(level);
+    }
+    return static_cast<int>(levels.size());
 }
 
 struct Mixing : testing::Test {
@@ -51,11 +77,14 @@ struct Mixing : testing::Test {
         folder.write("whiff.ogg", tone(whiffPitch));
         folder.write("call.ogg", tone(callPitch));
         folder.write("track.ogg", tone(trackPitch));
+        folder.write("murmur.ogg", hiss());
     }
 
     /// A tenth of a second of what is coming out now.
     std::vector<double> listen() const {
-        const auto recorded = [this] { return std::filesystem::file_size(folder / "output") / 4; };
+        const auto recorded = [this] {
+            return std::filesystem::file_size(folder / "output") / bytesPerFrame;
+        };
         const auto until = recorded() + 2 * tenthOfASecond;
         EXPECT_TRUE(eventually([&] { return recorded() >= until; }));
         const std::vector<double> all = readRecording(folder / "output");
@@ -118,6 +147,12 @@ TEST_F(Mixing, ASoundPlayedOnceEndsAndALoopGoesOn) {
     mixer.play(shot, 1, Audio::Repeat::Once);
     EXPECT_TRUE(eventually([&] { return !mixer.isPlaying(shot); }));
     EXPECT_NEAR(amplitudeOf(trackPitch, listen()), 0.8, 0.15);
+}
+
+TEST_F(Mixing, KeepsEveryLevelOfAQuietSound) {
+    Mixer mixer = open();
+    mixer.play(murmur, 1, Audio::Repeat::Loop);
+    EXPECT_GT(levelsNearSilence(listen()), 700) << "of 801";
 }
 
 TEST_F(Mixing, WithoutADeviceItWarnsOnceAndEveryCallIsHarmless) {

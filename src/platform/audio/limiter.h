@@ -1,9 +1,8 @@
-// The last stage of the mix: it brings the quiet sum of the voices up to level, and never past a ceiling.
+// The last stage of the mix: it sets the level of the sum of the voices, and never lets it past a ceiling.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <span>
 
 namespace skyclash {
@@ -11,18 +10,18 @@ namespace skyclash {
 class Limiter {
 public:
     /// One decibel under full scale.
-    static constexpr float ceiling = 29200;
+    static constexpr float ceiling = 0.891F;
 
     explicit Limiter(float gain) : gain_(gain) {}
 
     /// Takes interleaved stereo. A peak turns both sides down at once, and they come back gently.
-    void process(std::span<std::int16_t> samples) {
+    void process(std::span<float> samples) {
         for (; samples.size() >= 2; samples = samples.subspan(2)) {
-            const float left = gain_ * static_cast<float>(samples[0]);
-            const float right = gain_ * static_cast<float>(samples[1]);
+            const float left = gain_ * samples[0];
+            const float right = gain_ * samples[1];
             peak_ = std::max({ceiling, peak_ * release, std::abs(left), std::abs(right)});
-            samples[0] = static_cast<std::int16_t>(left * ceiling / peak_);
-            samples[1] = static_cast<std::int16_t>(right * ceiling / peak_);
+            samples[0] = left * ceiling / peak_;
+            samples[1] = right * ceiling / peak_;
         }
     }
 

@@ -13,24 +13,22 @@ constexpr int sampleRate = 44100;
 constexpr int stereo = 2;
 constexpr int samplesPerBuffer = 1024;
 
-// SDL_mixer clips as it adds. So every voice and the track get an equal share of the range, in which no sum
-// can overflow, and the limiter makes the level up afterwards.
-constexpr int shares = Mixer::voiceCount + 1;
-constexpr int voiceVolume = MIX_MAX_VOLUME / shares;
+// The voices are mixed in floating point, which has room for any sum at full resolution, and the limiter
+// sets the level of the whole once.
 constexpr float masterLevel = 0.8F;
 
 constexpr int everyChannel = -1;
 constexpr int forever = -1;
 
 void limit(void* limiter, Uint8* bytes, int size) {
-    auto* samples = static_cast<std::int16_t*>(static_cast<void*>(bytes));
-    static_cast<Limiter*>(limiter)->process({samples, size / sizeof(std::int16_t)});
+    auto* samples = static_cast<float*>(static_cast<void*>(bytes));
+    static_cast<Limiter*>(limiter)->process({samples, static_cast<std::size_t>(size) / sizeof(float)});
 }
 
 }  // namespace
 
 Mixer::Mixer(std::filesystem::path folder, std::span<const Sound> catalog, Console& console)
-    : folder_(std::move(folder)), limiter_(masterLevel * shares) {
+    : folder_(std::move(folder)), limiter_(masterLevel) {
     for (const Sound sound : catalog) {
         std::error_code ignored;
         if (!std::filesystem::is_regular_file(fileOf(sound), ignored)) {
@@ -102,12 +100,12 @@ bool Mixer::isPlaying(Sound sound) const {
 bool Mixer::openDevice() {
     const QuietLibraries quiet;
     open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-            Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, samplesPerBuffer, nullptr, 0) == 0;
+            Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, stereo, samplesPerBuffer, nullptr, 0) == 0;
     if (!open_) return false;
     Mix_Init(MIX_INIT_OGG);  // Now, or two threads could both start the decoder on their first file.
     Mix_AllocateChannels(voiceCount);
-    Mix_Volume(everyChannel, voiceVolume);
-    Mix_VolumeMusic(voiceVolume);
+    Mix_Volume(everyChannel, MIX_MAX_VOLUME);
+    Mix_VolumeMusic(MIX_MAX_VOLUME);
     Mix_SetPostMix(limit, &limiter_);
     return true;
 }
