@@ -92,6 +92,18 @@ TEST(TouchPanel, FliesWithOneFingerAndStrikesWithAnother) {
     EXPECT_EQ(match.player().state, match.player().moves.airattack);
 }
 
+TEST(TouchPanel, ShowsAtHalfStrengthOnlyWhileAFingerIsOnTheScreen) {
+    Match match;
+    const auto strength = [&] { return match.drawn("sTouchPanel")->alpha; };
+    EXPECT_LT(strength(), 0.25);
+    match.game.receive(PointerEvent{PointerEvent::Phase::Press, {0.5, 0.5}, 1});
+    match.run();
+    EXPECT_EQ(strength(), 0.5);
+    match.game.receive(PointerEvent{PointerEvent::Phase::Release, {0.5, 0.5}, 1});
+    match.run(2);
+    EXPECT_LT(strength(), 0.25);
+}
+
 TEST(TouchPanel, LightsTheMovesOnOffer) {
     Match match({.progress = {.formMax = 1}});
     const auto iconsAt = [&](double ki) {

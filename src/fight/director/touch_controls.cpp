@@ -10,6 +10,8 @@ namespace skyclash {
 namespace {
 
 constexpr double controlsAlpha = 0.5;
+// Nobody needs the keys while no finger is on the screen, and a fighter behind them must still be seen.
+constexpr double untouchedAlpha = 0.2;
 
 // clang-format off
 constexpr std::array<VirtualKey, 12> virtualKeys{{
@@ -38,7 +40,15 @@ public:
     }
 
     void draw(Canvas& /*canvas*/) const override {}
-    void drawGui(Canvas& canvas) const override { canvas.sprite(picture()); }
+    void drawGui(Canvas& canvas) const override { canvas.sprite(shown()); }
+
+protected:
+    SpriteDraw shown() const {
+        SpriteDraw look = picture();
+        const Vec2 screen = room().guiSize;
+        if (!game.input().touchWithin(Box::at(0, 0, screen.x, screen.y), screen)) look.alpha = untouchedAlpha;
+        return look;
+    }
 };
 
 /// The panel's frames are its clusters of keys, and all are drawn. As one picture it would cover the whole
@@ -48,7 +58,7 @@ public:
     explicit TouchPanel(Game& owner) : TouchPicture(owner, objGUI, "sTouchPanel"_sprite, {}) {}
 
     void drawGui(Canvas& canvas) const override {
-        SpriteDraw cluster = picture();
+        SpriteDraw cluster = shown();
         for (cluster.frame = 0; cluster.frame < sprite->frames; ++cluster.frame) canvas.sprite(cluster);
     }
 };
