@@ -1,6 +1,9 @@
 // The intro, the cinematics and the knock-out.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "fight/combat/bullet.h"
 #include "fight/director/screen_shake.h"
 #include "fight/fighter/player/player_states.h"
@@ -38,11 +41,26 @@ TEST(Cinematic, ClosesInOnItsCasterAndEndsWhenTheCasterLeavesTheMove) {
     EXPECT_FALSE(match.shows("sSpecialWall"));
 }
 
-/// Where a sprite's picture lies in the room. Backdrops are drawn unturned.
+/// The upright box around a sprite's picture as drawn: scaled, turned either way by its angle, and placed.
 Box drawnBox(const SpriteDraw& draw) {
     const Box& frame = draw.sprite->bounds;
-    return {draw.position.x + frame.left * draw.scale.x, draw.position.y + frame.top * draw.scale.y,
-            draw.position.x + frame.right * draw.scale.x, draw.position.y + frame.bottom * draw.scale.y};
+    const double turn = std::abs(draw.angle) * std::numbers::pi / 180;
+    Box around{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const double x : {frame.left, frame.right}) {
+        for (const double y : {frame.top, frame.bottom}) {
+            const Vec2 corner{x * draw.scale.x, y * draw.scale.y};
+            for (const double way : {-1.0, 1.0}) {
+                const double sine = way * std::sin(turn);
+                const Vec2 turned{corner.x * std::cos(turn) - corner.y * sine,
+                                  corner.x * sine + corner.y * std::cos(turn)};
+                around = {std::min(around.left, draw.position.x + turned.x),
+                          std::min(around.top, draw.position.y + turned.y),
+                          std::max(around.right, draw.position.x + turned.x),
+                          std::max(around.bottom, draw.position.y + turned.y)};
+            }
+        }
+    }
+    return around;
 }
 
 bool covers(const Box& outer, const Box& inner) {
@@ -54,7 +72,7 @@ bool covers(const Box& outer, const Box& inner) {
 TEST(Cinematic, ItsBackdropCoversTheViewOnScreenFromItsFirstFrameToItsLast) {
     for (const Side caster : {Side::Player1, Side::Player2}) {
         Match match;
-        match.place({560, 480}, {1240, floorLevel});
+        match.place({560, midAir}, {1240, floorLevel});
         if (caster == Side::Player2) {
             scr_SS_Create(
                 match.game,
@@ -85,6 +103,79 @@ TEST(KnockOut, EndsTheFightFiveSecondsAfterTheLoserHasLanded) {
     EXPECT_TRUE(match.game.inRoom(RoomId::Fight_LocalVS));
     match.run();
     EXPECT_TRUE(match.game.inRoom(RoomId::Character_Select_LocalVS));
+}
+
+/// A fighter's box as the GUI layer has it, through the view on screen.
+Box onGui(const Box& inRoom, const DrawList& list) {
+    const Vec2 scale{list.guiSize.x / list.view.width(), list.guiSize.y / list.view.height()};
+    return {(inRoom.left - list.view.left) * scale.x, (inRoom.top - list.view.top) * scale.y,
+            (inRoom.right - list.view.left) * scale.x, (inRoom.bottom - list.view.top) * scale.y};
+}
+
+/// The life-bar frames, which hold the bars and the power texts, and the result banner.
+std::vector<Box> hudAndBanner(const DrawList& list) {
+    std::vector<Box> pictures;
+    for (const DrawCommand& command : list.gui.commands()) {
+        const auto* sprite = std::get_if<SpriteDraw>(&command);
+        if (sprite == nullptr) continue;
+        const std::string_view name = sprite->sprite->name;
+        if (name == "sLifeBar1" || name == "sWin" || name == "sLose") pictures.push_back(drawnBox(*sprite));
+    }
+    return pictures;
+}
+
+/// The touch panel that nothing touches shows faintly enough for a fighter behind it to be seen.
+bool touchPanelIsFaint(const DrawList& list) {
+    constexpr double faint = 0.25;
+    return std::ranges::all_of(list.gui.commands(), [](const DrawCommand& command) {
+        const auto* sprite = std::get_if<SpriteDraw>(&command);
+        if (sprite == nullptr) return true;
+        const std::string_view name = sprite->sprite->name;
+        return !(name.starts_with("sTouch") || name.ends_with("Icon")) || sprite->alpha <= faint;
+    });
+}
+
+// The winner stays where the knock-out found it and the loser falls to the floor, so a fight won high in
+// the air parts them as far as the ceiling allows.
+TEST(KnockOut, KeepsBothFightersInSightAndClearOfTheHudAndTheBannerUntilTheRoomEnds) {
+    struct Case {
+        const char* scene;
+        Vec2 player1;
+        Vec2 player2;
+        Side loser;
+    };
+    const std::vector<Case> cases{
+        {"won under the ceiling over a foe on the floor",
+         {560, ceilingLevel},
+         {1240, floorLevel},
+         Side::Player2},
+        {"won under the ceiling beside the foe", {700, ceilingLevel}, {750, ceilingLevel}, Side::Player2},
+        {"lost under the ceiling", {900, ceilingLevel}, {880, floorLevel}, Side::Player1},
+        {"won on the ground, side by side", {800, floorLevel}, {835, floorLevel}, Side::Player2},
+        {"won on the ground, from wall to wall", {554, floorLevel}, {1246, floorLevel}, Side::Player2},
+    };
+    const Box screen = Box::at(0, 0, 320, 180);
+    for (const Case& each : cases) {
+        Match match;
+        match.place(each.player1, each.player2);
+        match.fighter(each.loser).hp = 0;
+        int frames = 0;
+        int framesWithBanner = 0;
+        for (; match.run().game.inRoom(RoomId::Fight_LocalVS) && frames < 1000; ++frames) {
+            const DrawList& list = match.game.drawList();
+            if (match.shows(each.loser == Side::Player2 ? "sWin" : "sLose")) ++framesWithBanner;
+            for (const Side side : {Side::Player1, Side::Player2}) {
+                const Box fighter = onGui(match.fighter(side).box(), list);
+                const std::string where = std::string(each.scene) + ", frame " + std::to_string(frames);
+                ASSERT_TRUE(covers(screen, fighter)) << where;
+                for (const Box& picture : hudAndBanner(list))
+                    ASSERT_FALSE(picture.overlaps(fighter)) << where;
+            }
+            ASSERT_TRUE(touchPanelIsFaint(list)) << each.scene;
+        }
+        EXPECT_GT(frames, 150) << each.scene;
+        EXPECT_EQ(framesWithBanner, frames) << each.scene;
+    }
 }
 
 TEST(KnockOut, IsNotUndoneByALateHitButLingersForIt) {

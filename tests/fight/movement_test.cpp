@@ -10,7 +10,7 @@ namespace {
 TEST(Flight, StopsFivePixelsFromWallsAndFoesAndRightAtFloorAndCeiling) {
     const std::vector<std::pair<Key, Vec2>> stops{{Key::A, {559, midAir}},
                                                   {Key::D, {1100 - 33, midAir}},
-                                                  {Key::W, {700.5, 478}},
+                                                  {Key::W, {700.5, ceilingLevel}},
                                                   {Key::S, {700.5, floorLevel}}};
     for (const auto& [key, stop] : stops) {
         Match match;
@@ -28,9 +28,9 @@ TEST(Flight, IsSixteenAcrossAndTenUpWithNoGravity) {
 
 TEST(Walls, PutAFighterBackByTheShortestWay) {
     Match match;
-    match.place({520, 760}, {1275, 460});
+    match.place({520, 760}, {1275, ceilingLevel - 18});
     EXPECT_EQ(match.player().position, (Vec2{554, floorLevel}));
-    EXPECT_EQ(match.opponent().position, (Vec2{1246, 478}));
+    EXPECT_EQ(match.opponent().position, (Vec2{1246, ceilingLevel}));
 }
 
 TEST(Fighters, ThatOverlapCanMoveApartButNotThroughEachOther) {
@@ -56,7 +56,7 @@ TEST(Fighters, TakeTheGapToTheFoeBeforeMovingOrTheRosterOnceAWallHasStoppedThem)
 
 TEST(Camera, KeepsBothFightersOnScreenInOppositeCorners) {
     Match match;
-    match.place({554, 478}, {1246, floorLevel});
+    match.place({554, ceilingLevel}, {1246, floorLevel});
     const Box view = match.game.drawList().view;
     EXPECT_EQ(view.width(), 720);
     for (const Side side : {Side::Player1, Side::Player2}) {

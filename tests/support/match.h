@@ -1,6 +1,7 @@
 // A fight that is already running, with handles on both fighters for setting a scene.
 #pragma once
 
+#include "fight/director/arena.h"
 #include "fight/fight_mode.h"
 #include "fight/fighter/player/player_fighter.h"
 #include "opponent/opponent_fighter.h"
@@ -22,7 +23,9 @@ struct Bout {
 };
 
 inline constexpr double floorLevel = 742;  ///< The y of a fighter that stands on the floor.
-inline constexpr double midAir = 600;
+inline constexpr double ceilingLevel =
+    arenaInterior.top + fighterBox.bottom;  ///< One that touches the ceiling.
+inline constexpr double midAir = 660;
 
 class Match : public Driver {
 public:

@@ -6,12 +6,14 @@ namespace skyclash {
 void addHudSprites(SpriteList& sprites) {
     constexpr const char* atlas = "hud";
     // Banners are drawn at 0.4 scale on the middle of the screen, where the fighters are. So a round's
-    // hangs above them, and the result's lies below: the winner is never lower than the middle.
+    // hangs above them. The result's lies at the foot of the screen, below the lowest place where the
+    // ceiling lets a fighter be seen, and is framed tightly around its slash and letters.
     constexpr Box banner = Box::centred(560, 160);
     for (const char* round : {"sRound1", "sRound2", "sRound3"}) {
         sprites.push_back({round, atlas, 1, banner.moved({0, -88})});
     }
-    for (const char* result : {"sWin", "sLose"}) sprites.push_back({result, atlas, 1, banner.moved({0, 90})});
+    constexpr Box resultBanner = Box::centred(560, 120).moved({0, 182.5});
+    for (const char* result : {"sWin", "sLose"}) sprites.push_back({result, atlas, 1, resultBanner});
     sprites.push_back({"sLifeBar1", atlas, 1, {-4, -20, 196, 34}});  // Drawn at 0.72 scale.
     sprites.push_back({"sTouchPanel", atlas, 4, {0, 0, 320, 180}});  // A frame for each cluster of keys.
     for (const char* icon : {"sSpecial1Icon", "sSpecial2Icon", "sTransformIcon"}) {

@@ -9,7 +9,10 @@ inline constexpr ObjectType objPared{"objPared"};
 
 inline constexpr Vec2 fightRoomSize{1800, 880};
 /// Between the walls, the ceiling and the floor. The fight view is as wide, so nobody leaves the screen.
-inline constexpr Box arenaInterior{540, 450, 1260, 770};
+/// The view is centred on the fighters' midpoint, so they stand as far above its middle as below it: the
+/// ceiling is low enough that both stay between the life bars and the result banner at the foot of the
+/// screen, wherever a knock-out finds them.
+inline constexpr Box arenaInterior{540, 594, 1260, 770};
 inline constexpr Vec2 player1Start{700, 679};
 inline constexpr Vec2 player2Start{1100, 679};
 
