@@ -1,6 +1,9 @@
 // The table of characters by number, and the spawner that reads it.
 #include "roster/roster.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "fight/fighter/player/default_fighter.h"
 #include "opponent/opponent_fighter.h"
 #include "roster/opponent/characters.h"
@@ -11,30 +14,45 @@ namespace skyclash {
 namespace {
 
 using enum RosterFighter::Power;
+using enum FighterNumber;
 
 struct Twins {
+    FighterNumber number;
+    FighterNumber twin;
     const Character& player;
     const Character& opponent;
     RosterFighter::Power playerPower;
 };
 
+// A row for each character; the checks below name any that is missing, doubled or paired wrongly.
 // clang-format off
-const std::array<Twins, characterCount> roster{{
-    {defaultCharacter, defaultOpponent,   FollowsKi},
-    {playerBoss1,      opponentBoss1,     FollowsKi},
-    {playerBoss2,      opponentBoss2,     FollowsKi},
-    {playerTelay,      opponentTelay,     FollowsKi},
-    {playerSting,      opponentSting,     FollowsKi},
-    {playerQuenthar,   opponentQuenthar,  AlwaysFull},
-    {playerRogue,      opponentRogue,     AlwaysFull},
-    {playerFinalBoss,  opponentFinalBoss, AlwaysFull},
-}};
+constexpr auto roster = std::to_array<Twins>({
+    {objBase,      objIABase,      defaultCharacter, defaultOpponent,   FollowsKi},
+    {objBoss1,     objIABoss1,     playerBoss1,      opponentBoss1,     FollowsKi},
+    {objBoss2,     objIABoss2,     playerBoss2,      opponentBoss2,     FollowsKi},
+    {objTelay,     objIATelay,     playerTelay,      opponentTelay,     FollowsKi},
+    {objSting,     objIASting,     playerSting,      opponentSting,     FollowsKi},
+    {objQuenthar,  objIAQuenthar,  playerQuenthar,   opponentQuenthar,  AlwaysFull},
+    {objRogue,     objIARogue,     playerRogue,      opponentRogue,     AlwaysFull},
+    {objFinalBoss, objIAFinalBoss, playerFinalBoss,  opponentFinalBoss, AlwaysFull},
+});
 // clang-format on
+static_assert(holdsEveryCharacter<roster, &Twins::number>());
+static_assert(pairsEveryTwin<roster, &Twins::number, &Twins::twin>());
+
+const Twins& twinsOf(FighterNumber number) {
+    const auto found = std::ranges::find_if(
+        roster, [number](const Twins& row) { return row.number == number || row.twin == number; });
+    if (found == roster.end()) {
+        throw std::out_of_range("no fighter has the number " + std::to_string(static_cast<int>(number)));
+    }
+    return *found;
+}
 
 Fighter& makeFighter(Game& game, FighterNumber number, Vec2 at) {
-    const Twins& twins = roster.at(static_cast<int>(number) % characterCount);
-    if (number >= FighterNumber::objIABase) return game.create<OpponentFighter>(twins.opponent, at);
-    if (number == FighterNumber::objBase) return game.create<DefaultFighter>(at);
+    const Twins& twins = twinsOf(number);
+    if (onOpponentSide(number)) return game.create<OpponentFighter>(twins.opponent, at);
+    if (number == objBase) return game.create<DefaultFighter>(at);
     return game.create<RosterFighter>(twins.player, at, twins.playerPower);
 }
 

@@ -1,4 +1,4 @@
-// The sixteen fighter objects, and the one way to bring them into a room.
+// The fighter objects of both sides, and the one way to bring them into a room.
 #pragma once
 
 #include "common/game.h"

@@ -1,4 +1,4 @@
-// The sixteen fighter objects. Everybody else finds them as `objPlayer1` and `objPlayer2`.
+// The fighter objects, two for each character. Everybody else finds them as `objPlayer1` and `objPlayer2`.
 #pragma once
 
 #include "common/fighter.h"

@@ -1,14 +1,24 @@
-// The eight cells, and the pictures that each shows while it is open or locked.
+// A cell for each character, and the pictures that each shows while it is open or locked.
 #include "flow/versus/character_cell.h"
 
 namespace skyclash {
 namespace {
 
-constexpr Vec2 firstCell{75, 300};
-constexpr Vec2 toNextCell{70, 0};
+// The row is centred on the menu, its cells 70 apart while they fit between the corner buttons' columns:
+// eight stand from x 75 to 565, as scripted play expects.
+constexpr double rowMiddle = 320;
+constexpr double rowHeight = 300;
+constexpr double cellSpacing = 70;
+constexpr double widestRow = 560;
+
+constexpr Vec2 placeOfCell(int cell) {
+    const double spacing = std::min(cellSpacing, widestRow / std::max(characterCount - 1, 1));
+    return {rowMiddle + spacing * (cell - (characterCount - 1) / 2.0), rowHeight};
+}
 
 using enum FighterNumber;
-constexpr std::array<CharacterCell::Row, characterCount> characters{{
+// In the order of the row on the screen. Each character has a cell, and its twin is its opponent.
+constexpr auto characters = std::to_array<CharacterCell::Row>({
     {"Boss1", "BASALT BRUTE", objBoss1, objIABoss1, 1},
     {"Rogue", "ROGUE", objRogue, objIARogue},
     {"Boss2", "MOTH DUELLIST", objBoss2, objIABoss2, 2},
@@ -17,7 +27,9 @@ constexpr std::array<CharacterCell::Row, characterCount> characters{{
     {"FinalBoss", "ECLIPSE MONARCH", objFinalBoss, objIAFinalBoss, 4},
     {"", "CHALLENGER", objBase, objIABase},
     {"Telay", "TELAY", objTelay, objIATelay},
-}};
+});
+static_assert(holdsEveryCharacter<characters, &CharacterCell::Row::Character1>());
+static_assert(pairsEveryTwin<characters, &CharacterCell::Row::Character1, &CharacterCell::Row::Character2>());
 
 /// The default fighter's pictures are named after the hair and clothes that it wears.
 std::string pictureStem(const CharacterCell::Row& row, const Progress& look) {
@@ -40,9 +52,8 @@ void CharacterCell::listAtlases(AtlasSet& atlases) const {
 }
 
 void placeCharacterCells(Game& game) {
-    for (int cell = 0; cell < characterCount; ++cell) {
-        game.create<CharacterCell>(characters.at(cell), firstCell + toNextCell * cell);
-    }
+    for (int cell = 0; cell < characterCount; ++cell)
+        game.create<CharacterCell>(characters.at(cell), placeOfCell(cell));
 }
 
 const CharacterCell& nearestCell(const Room& room, Vec2 point) {

@@ -1,4 +1,4 @@
-// The select screen's row of eight characters.
+// The select screen's row of characters, a cell for each.
 #pragma once
 
 #include "common/game.h"
