@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "common/fighter.h"
+#include "tests/harness/select_row.h"
 #include "tests/support/driver.h"
 
 namespace skyclash::test {
@@ -29,7 +30,7 @@ constexpr Vec2 saga(int number) {
     return {520, 130 + 65.0 * number};
 }
 constexpr Vec2 cell(int number) {
-    return {75 + 70.0 * number, 300};
+    return selectCell(number);
 }
 }  // namespace at
 
@@ -70,8 +71,8 @@ public:
         click(at::start);
     }
 
-    Fighter& player() const { return *fighterIn(game.room(), Side::Player1); }
-    Fighter& opponent() const { return *fighterIn(game.room(), Side::Player2); }
+    Fighter& player() const { return fighterOn(game.room(), Side::Player1); }
+    Fighter& opponent() const { return fighterOn(game.room(), Side::Player2); }
 
     void knockOut(Side loser) {
         fighterIn(game.room(), loser)->hp = 0;

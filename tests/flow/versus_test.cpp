@@ -36,7 +36,7 @@ TEST(Versus, ThePicksMeetOnEqualTermsInTheChosenArenaAndNothingIsPaid) {
 }
 
 TEST(Versus, EachCellStandsForItsCharacterOnceItsBossIsBeaten) {
-    const std::array<std::pair<std::string, int>, 8> bossesNeeded{{
+    const auto bossesNeeded = std::to_array<std::pair<std::string, int>>({
         {"Boss1", 1},
         {"Rogue", 0},
         {"Boss2", 2},
@@ -45,7 +45,8 @@ TEST(Versus, EachCellStandsForItsCharacterOnceItsBossIsBeaten) {
         {"FinalBoss", 4},
         {"Base", 0},
         {"Telay", 0},
-    }};
+    });
+    static_assert(std::tuple_size_v<decltype(bossesNeeded)> == characterCount, "a row for each cell");
     for (int cell = 0; const auto& [name, needed] : bossesNeeded) {
         SCOPED_TRACE(name);
         const auto both = static_cast<Cell>(cell++);

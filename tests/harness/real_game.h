@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/rooms.h"
+#include "tests/harness/select_row.h"
 #include "tests/harness/virtual_display.h"
 
 namespace skyclash::test {
@@ -20,7 +21,7 @@ inline constexpr Vec2 leavePause{320, 270};
 inline constexpr Vec2 exit{600, 445};
 
 constexpr Vec2 characterCell(int index) {
-    return {75.0 + 70 * index, 300};
+    return selectCell(index);
 }
 }  // namespace button
 
