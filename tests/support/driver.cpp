@@ -1,6 +1,8 @@
 // The driver's input events, and its reading of the draw list.
 #include "tests/support/driver.h"
 
+#include <stdexcept>
+
 namespace skyclash::test {
 namespace {
 
@@ -14,6 +16,18 @@ void forEachDrawn(const DrawList& list, auto visit) {
 }
 
 }  // namespace
+
+Fighter& fighterOn(const Room& room, Side side) {
+    if (Fighter* fighter = fighterIn(room, side)) return *fighter;
+    std::string fighters;
+    room.forEach([&](const Instance& each) {
+        if (each.type.is(objPlayer1) || each.type.is(objPlayer2)) fighters.append(" ").append(each.type.name);
+    });
+    throw std::logic_error(std::string("no fighter stands on ") +
+                           (side == Side::Player1 ? "player one's" : "the opponent's") + " side in room " +
+                           std::to_string(room.number) +
+                           "; its fighters are:" + (fighters.empty() ? " none" : fighters));
+}
 
 Driver::Driver(const Setup& setup) : game(ports(), setup.settings, setup.rooms) {
     seeds.source = Random(setup.seed);

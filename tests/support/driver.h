@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fighter.h"
 #include "common/game.h"
 #include "flow/room_layouts.h"
 #include "tests/support/fake_ports.h"
@@ -16,6 +17,9 @@ struct Setup {
     std::optional<Progress> saved;  ///< The save file that the game finds, if any.
     Game::RoomBuilder rooms = buildRoom;
 };
+
+/// The fighter on a side of the room. Throws, naming the room and the fighters in it, when there is none.
+Fighter& fighterOn(const Room& room, Side side);
 
 class Driver : public FakePorts {
 public:

@@ -1,6 +1,8 @@
 // Leads a game into its fight room, and sets scenes there.
 #include "tests/support/match.h"
 
+#include <stdexcept>
+
 namespace skyclash::test {
 namespace {
 
@@ -10,7 +12,7 @@ constexpr ObjectType objPacifier{"objPacifier"};
 class Pacifier final : public GameObject {
 public:
     explicit Pacifier(Game& owner) : GameObject(owner, objPacifier) {}
-    void beginFrame() override { fighterIn(room(), Side::Player2)->stopTimer(Timer::Decision); }
+    void beginFrame() override { fighterOn(room(), Side::Player2).stopTimer(Timer::Decision); }
 };
 
 }  // namespace
@@ -24,6 +26,10 @@ Match::Match(const Bout& bout)
     global.room_behind_pause2 = bout.room;
     game.goTo(bout.room);
     run();
+    if (!game.inRoom(bout.room)) {
+        throw std::logic_error("the match was to be in room " + std::to_string(static_cast<int>(bout.room)) +
+                               ", and the game is in room " + std::to_string(game.room().number));
+    }
     if (!bout.aiDecides) game.create<Pacifier>();
     if (bout.skipIntro) runUntil([this] { return mode() == FightMode::Running; });
 }

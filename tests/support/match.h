@@ -31,9 +31,9 @@ class Match : public Driver {
 public:
     explicit Match(const Bout& bout = {});
 
-    PlayerFighter& player() const { return asPlayer(*fighterIn(game.room(), Side::Player1)); }
-    OpponentFighter& opponent() const { return asOpponent(*fighterIn(game.room(), Side::Player2)); }
-    Fighter& fighter(Side side) const { return *fighterIn(game.room(), side); }
+    PlayerFighter& player() const { return asPlayer(fighter(Side::Player1)); }
+    OpponentFighter& opponent() const { return asOpponent(fighter(Side::Player2)); }
+    Fighter& fighter(Side side) const { return fighterOn(game.room(), side); }
     FightMode mode() const { return fightMode(game.room()); }
     Instance* find(const ObjectType& kind) const { return game.room().first(kind); }
 

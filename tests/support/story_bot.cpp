@@ -50,7 +50,7 @@ void StoryBot::openLevel(int level) {
 
 void StoryBot::fightOneFrame() {
     const Room& room = driver_.game.room();
-    const PlayerFighter& self = asPlayer(*fighterIn(room, Side::Player1));
+    const PlayerFighter& self = asPlayer(fighterOn(room, Side::Player1));
     const Fighter& foe = self.foe();
     const bool mashBeat = room.frameNumber() % 2 == 0;
     const bool near = self.gapToFoe() < strikingGap;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/harness/select_row.h"
 #include "tests/support/match.h"
 #include "tests/support/watchdog.h"
 
@@ -22,15 +23,14 @@ TEST(WholeGame, RandomInputBreaksNothingInAnyRoom) {
 TEST(WholeGame, EveryPairingIsPickedAndFoughtToAKnockOut) {
     std::set<std::pair<std::string_view, std::string_view>> pairings;
     for (int pairing = 0; pairing < pairingCount; ++pairing) {
-        const auto cell = [](int index) { return Vec2{75.0 + 70 * index, 300}; };
         Driver driver({.seed = static_cast<std::uint64_t>(pairing), .saved = Progress{.enemieUnlocked = 4}});
         driver.click({320, 270})
-            .click(cell(pairing / characterCount))
+            .click(selectCell(pairing / characterCount))
             .run(10)
-            .click(cell(pairing % characterCount));
+            .click(selectCell(pairing % characterCount));
         ASSERT_TRUE(driver.click({320, 438}).game.inRoom(RoomId::Fight_LocalVS));
         const Room& room = driver.game.room();
-        pairings.emplace(room.first(objPlayer1)->type.name, room.first(objPlayer2)->type.name);
+        pairings.emplace(fighterOn(room, Side::Player1).type.name, fighterOn(room, Side::Player2).type.name);
 
         Watchdog watchdog;
         for (int frame = 0; frame < 9000 && driver.game.inRoom(RoomId::Fight_LocalVS); ++frame) {
