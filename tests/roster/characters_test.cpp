@@ -106,16 +106,37 @@ TEST_P(EveryCharacter, FiresBothSpecialsVisiblyAndHurtfullyEvenAfterWinningAClas
     }
 }
 
+constexpr ObjectType objHeadWatcher{"objHeadWatcher"};
+
+/// Notes which way each of a side's heads flies. It updates after the fighters, so it sees a head in the
+/// frame that makes it, before a hit can take it away: a blast or a sphere is gone with its first contact.
+class HeadWatcher final : public GameObject {
+public:
+    HeadWatcher(Game& owner, Side side) : GameObject(owner, objHeadWatcher), side_(side) {}
+
+    void update() override {
+        forEachHead(room(), side_, [this](const HeadKind& kind, const Instance& head) {
+            headings.emplace_back(sign(heading(head.direction).x), kind.fired);
+        });
+    }
+
+    /// Which way each head flew, then which way its kind should.
+    std::vector<std::pair<double, double>> headings;
+
+private:
+    Side side_;
+};
+
 TEST_P(EveryCharacter, FiresForwardAtPointBlank) {
     for (const Side side : {Side::Player1, Side::Player2}) {
         for (const Slot slot : {Slot::First, Slot::Second}) {
             Match match(mirrorMatch());
             place(match, {27, 0});
             const Fighter& caster = match.fighter(side);
+            const auto& watcher = match.game.create<HeadWatcher>(side);
             EXPECT_GT(match.launch(side, slot).runUntilHurt(otherSide(side)), 0);
-            forEachHead(match.game.room(), side, [](const HeadKind& kind, const Instance& head) {
-                EXPECT_EQ(sign(heading(head.direction).x), kind.fired);
-            });
+            ASSERT_FALSE(watcher.headings.empty()) << "no head was seen";
+            for (const auto& [flew, fired] : watcher.headings) EXPECT_EQ(flew, fired);
             EXPECT_LT(std::abs(std::remainder(caster.angle, 360)), 90);
         }
     }
