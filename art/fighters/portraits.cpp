@@ -43,15 +43,30 @@ struct Framing {
     double zoom = 4.3;
 };
 
-/// Whoever wears more on the head or the back stands further off.
-Framing framingOf(const std::string& set) {
-    const std::map<std::string, Framing> framings{
-        {"Base", {{-10, -24}, 4.3}},     {"Boss1", {{-18, -20}, 3.9}}, {"Boss2", {{-10, -14}, 4.1}},
-        {"Quenthar", {{-10, -12}, 3.9}}, {"Rogue", {{-14, -36}, 4.3}}, {"FinalBoss", {{-2, -36}, 3.7}},
-        {"Telay", {{4, -34}, 4.1}},      {"Boss2", {{-10, -20}, 4.2}}, {"Quenthar", {{-2, -12}, 3.9}},
-        {"Rogue", {{-20, -36}, 4.5}},    {"FinalBoss", {{4, -34}, 4}},
-    };
-    return framings.contains(set) ? framings.at(set) : Framing{};
+/// Whoever wears more on the head or the back stands further off. A set without a row gets the default.
+constexpr auto framings = std::to_array<std::pair<std::string_view, Framing>>({
+    {"Base", {{-10, -24}, 4.3}},
+    {"Boss1", {{-18, -20}, 3.9}},
+    {"Boss2", {{-10, -14}, 4.1}},
+    {"Quenthar", {{-10, -12}, 3.9}},
+    {"Rogue", {{-14, -36}, 4.3}},
+    {"FinalBoss", {{-2, -36}, 3.7}},
+    {"Telay", {{4, -34}, 4.1}},
+});
+
+consteval bool framesEachSetOnce() {
+    for (std::size_t row = 0; row < framings.size(); ++row) {
+        for (std::size_t later = row + 1; later < framings.size(); ++later) {
+            if (framings.at(row).first == framings.at(later).first) return false;
+        }
+    }
+    return true;
+}
+static_assert(framesEachSetOnce(), "a figure set has two rows in the portraits' framings: keep one");
+
+Framing framingOf(std::string_view set) {
+    const auto found = std::ranges::find(framings, set, &std::pair<std::string_view, Framing>::first);
+    return found == framings.end() ? Framing{} : found->second;
 }
 
 Painter portrait(const FigureLook& look, bool locked) {

@@ -2,6 +2,8 @@
 #include "art/fighters/smears.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "art/fighters/characters.h"
 #include "art/paint/paint.h"
@@ -14,7 +16,7 @@ struct Sweep {
     bool thrust = false;
 };
 
-constexpr std::array<Sweep, 9> sweeps{{
+constexpr auto sweeps = std::to_array<Sweep>({
     {"M -8 -11 L -37 -12", true},
     {"M -8 -7 L -37 -6", true},
     {"M -8 5 C -34 6 -44 -16 -27 -33"},
@@ -24,7 +26,7 @@ constexpr std::array<Sweep, 9> sweeps{{
     {"M -8 -13 C -40 -14 -42 6 -18 9"},
     {"M -6 0 L -37 0", true},
     {"M -8 1 L -31 26", true},
-}};
+});
 
 constexpr Sweep rush{"M -6 -4 L -42 -4", true};
 
@@ -36,14 +38,15 @@ struct Wake {
     PathData fleck;  ///< Scattered along the sweep, which runs toward positive x.
 };
 
-constexpr std::array<Wake, 6> wakes{{
+// A character whose blows have hit areas of its own needs a row here; one that borrows them does not.
+constexpr auto wakes = std::to_array<Wake>({
     {"Fighter1", "Base", 2.8, 1, "M -3 0 L 0 -0.4 2 0 0 0.4 Z"},
     {"Ildra", "Boss1", 3.8, 1, "M -1.2 -0.6 L 0.2 -1.3 1.3 0 0.4 1.2 -1 0.9 Z"},
     {"Sting", "Sting", 1.5, 2, "M -4 0.8 L -0.4 -0.9 -0.2 0 4 -0.8 0.4 0.9 0.2 0 Z"},
     {"Quenthar", "Quenthar", 3.2, 1, "M -2.4 0 L -0.5 -0.5 0 -2.2 0.5 -0.5 2.4 0 0.5 0.5 0 2.2 -0.5 0.5 Z"},
     {"Rogue", "Rogue", 1.1, 3, "M -4 0 L 1 -0.3 3 0 1 0.3 Z"},
     {"FinalBoss", "FinalBoss", 3.6, 1, "M -3.6 -0.8 Q 0 -0.4 1 -1 Q 2.4 0 1 1 Q -1 1.4 -3.6 -0.8 Z"},
-}};
+});
 
 /// What is left of the path once its tail has faded, moved sideways.
 Points remnant(const Points& path, double age, double aside) {
@@ -112,13 +115,32 @@ void paintFlecks(cairo_t* cr, const Points& path, const Wake& wake, double age, 
     }
 }
 
+const Wake& wakeOf(const SpriteInfo& sprite) {
+    const auto found =
+        std::ranges::find_if(wakes, [&](const Wake& each) { return sprite.name.starts_with(each.prefix); });
+    if (found == wakes.end()) {
+        throw std::out_of_range("the hit area " + sprite.name +
+                                " has no row in the smears' table of wakes (art/fighters/smears.cpp)");
+    }
+    return *found;
+}
+
+/// A hit area's name ends in the number of its sweep, or in "Hitbox" for the rush.
+const Sweep& sweepOf(const SpriteInfo& sprite) {
+    if (sprite.name.ends_with("Hitbox")) return rush;
+    const int number = sprite.name.back() - '0';
+    if (number < 1 || number > std::ssize(sweeps)) {
+        throw std::out_of_range("the hit area " + sprite.name + " ends in no sweep's number, 1 to " +
+                                std::to_string(sweeps.size()) + " (art/fighters/smears.cpp)");
+    }
+    return sweeps.at(number - 1);
+}
+
 }  // namespace
 
 void paintSmear(cairo_t* cr, const SpriteInfo& sprite, int frame) {
-    const Wake& wake = wakes.at(
-        std::ranges::find_if(wakes, [&](const Wake& each) { return sprite.name.starts_with(each.prefix); }) -
-        wakes.begin());
-    const Sweep& sweep = sprite.name.ends_with("Hitbox") ? rush : sweeps.at(sprite.name.back() - '1');
+    const Wake& wake = wakeOf(sprite);
+    const Sweep& sweep = sweepOf(sprite);
     const Points path = flatten(sweep.path).front();
     const Colour colour = characterOf(wake.set).accent;
     const double age = static_cast<double>(frame) / sprite.frames;

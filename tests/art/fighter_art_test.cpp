@@ -1,9 +1,10 @@
 // The promises that the fighters' pictures make to the game: layers line up, and blows reach their areas.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "art/baker/image.h"
 #include "art/fighters/characters.h"
 #include "art/fighters/moves/animation.h"
+#include "art/fighters/smears.h"
 #include "art/paint/paint.h"
 #include "common/sprites.h"
 
@@ -86,6 +87,16 @@ TEST(FighterArt, EveryBlowPutsAHandOrFootInTheFarPartOfItsHitArea) {
                         std::ranges::any_of(skeleton.legs, lands))
                 << character.sets.front() << animation;
         }
+    }
+}
+
+TEST(FighterArt, AHitAreaWithoutAWakeOrASweepIsNamedInTheError) {
+    Image image(8, 8);
+    const Context cr = image.context();
+    for (const std::string name : {"NinthHitbox3", "StingHitbox0"}) {
+        const SpriteInfo stranger{name, "smears", 4, {-8, -8, 8, 8}};
+        EXPECT_THAT([&] { paintSmear(cr.get(), stranger, 0); },
+                    testing::ThrowsMessage<std::out_of_range>(testing::HasSubstr(name)));
     }
 }
 
