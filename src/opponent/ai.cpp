@@ -113,6 +113,9 @@ void runShots(OpponentFighter& self) {
 }  // namespace
 
 void decide(OpponentFighter& self) {
+    // Not a slip: every decision takes a fresh seed, which is the game's rule, and every later draw in the
+    // room (the coin flips of hits 3 and 4 among them) comes from it. Removing this changes the game. The
+    // seeds come from a port, so a test with fixed seeds still plays the same game every time.
     self.game.reseed();
     carryOut(self, above(self.gapToFoe(), nearGap) ? planFromAfar(self) : planUpClose(self));
 }

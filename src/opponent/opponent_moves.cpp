@@ -35,7 +35,7 @@ const State* OpponentMelee::finish(Fighter& self) const {
 bool OpponentMelee::chains(Fighter& self) const {
     if (position() != Hit::Ground3 && position() != Hit::Ground4)
         return below(self.gapToFoe(), chainsWithin());
-    self.game.reseed();
+    self.game.reseed();  // As every decision does, and for the same reason (see `decide`).
     return self.game.random.between(0, 1) == 1;
 }
 
