@@ -6,6 +6,7 @@
 #include "common/fonts.h"
 #include "common/sounds.h"
 #include "flow/room_layouts.h"
+#include "flow/start_up.h"
 #include "platform/desktop.h"
 
 namespace skyclash {
@@ -17,7 +18,8 @@ void play(const Options& options) {
                      .assetFolder = findAssetFolder(),
                      .saveFolder = options.saveFolder ? *options.saveFolder : userDataFolder(),
                      .fonts = fontCatalog,
-                     .sounds = soundCatalog},
+                     .sounds = soundCatalog,
+                     .firstAtlases = firstScreenAtlases},
                     console);
     Game game(desktop.ports(), options.settings, buildRoom);
     desktop.run(game);

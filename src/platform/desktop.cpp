@@ -3,15 +3,20 @@
 
 #include <thread>
 
+#include "platform/background.h"
+
 namespace skyclash {
 
 Desktop::Desktop(const Setup& setup, Console& console)
     : console_(console),
+      typefaces_(setup.assetFolder / "fonts", setup.fonts),
+      firstAtlases_(setup.assetFolder / "atlases", setup.firstAtlases),
+      icon_(inBackground([file = setup.assetFolder / "icon.png"] { return loadPicture(file); })),
       window_(setup.title),
-      painter_(window_, setup.assetFolder, setup.fonts, console),
+      painter_(window_, setup.assetFolder, typefaces_, console, std::move(firstAtlases_)),
       mixer_(setup.assetFolder / "sounds", setup.sounds, console),
       storage_(setup.saveFolder, console) {
-    window_.setIcon(setup.assetFolder / "icon.png");
+    window_.setIcon(icon_.get());
 }
 
 void Desktop::run(World& world) {

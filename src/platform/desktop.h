@@ -21,6 +21,8 @@ public:
         std::filesystem::path saveFolder;
         std::span<const Font* const> fonts;
         std::span<const Sound> sounds;
+        /// What the first screen shows. These decode while the window opens.
+        std::span<const std::string_view> firstAtlases;
     };
 
     Desktop(const Setup& setup, Console& console);
@@ -41,6 +43,10 @@ private:
     Shutdown sdl_{SDL_Quit};
     Console& console_;
     PictureDecoders decoders_;
+    // These start on threads of their own before the window opens, which takes the longest.
+    Typefaces typefaces_;
+    AtlasDecoding firstAtlases_;
+    std::future<Surface> icon_;
     Window window_;
     Painter painter_;
     Controls controls_{window_};

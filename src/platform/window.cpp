@@ -57,9 +57,8 @@ Window::Window(const char* title) {
     SDL_ShowWindow(handle());
 }
 
-void Window::setIcon(const std::filesystem::path& file) {
-    const QuietLibraries quiet;
-    SDL_SetWindowIcon(handle(), loadPicture(file).get());
+void Window::setIcon(const Surface& picture) {
+    SDL_SetWindowIcon(handle(), picture.get());
 }
 
 Vec2 Window::size() const {

@@ -21,7 +21,7 @@ public:
     /// Throws PlatformError when there is no display.
     explicit Window(const char* title);
 
-    void setIcon(const std::filesystem::path& file);
+    void setIcon(const Surface& picture);
 
     SDL_Window* handle() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }

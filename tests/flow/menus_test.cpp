@@ -1,6 +1,7 @@
 // The start-up, the main menu and the credits, and what must hold on every menu screen.
 #include "common/fonts.h"
 #include "common/menu_view.h"
+#include "flow/start_up.h"
 #include "tests/flow/menu_driver.h"
 
 namespace skyclash::test {
@@ -16,6 +17,12 @@ TEST(StartUp, LeadsToTheMainMenuAndLoadsOneInterstitial) {
     play.click(at::story).click(at::back);
     EXPECT_EQ(play.ads.unit, "poster.png");
     EXPECT_EQ(play.ads.loads, 1);
+}
+
+TEST(StartUp, DecodesWhileTheWindowOpensJustWhatTheMainMenuShows) {
+    const Driver play;
+    ASSERT_EQ(play.game.roomId(), RoomId::MainMenu);
+    EXPECT_THAT(play.game.drawList().atlases, testing::UnorderedElementsAreArray(firstScreenAtlases));
 }
 
 TEST(StartUp, ARestartDropsWhatWasNotSaved) {

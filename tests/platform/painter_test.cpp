@@ -64,7 +64,8 @@ struct Painting : testing::TestWithParam<const char*> {
         assets.write("atlases/test.json", R"({"pages": ["test-0.png"], "sprites": {"arrow": [
             [0, 0, 0, 64, 32, 0, -5, 40, 5], [0, 64, 0, 32, 32, -10, -10, 10, 10], [0, 0, 0, 0, 0, 0, 0, 0, 0]]}})");
         std::filesystem::create_symlink(SKYCLASH_ASSET_DIR "/fonts", assets / "fonts");
-        painter.emplace(window, assets.path(), fontCatalog, console);
+        faces.emplace(assets / "fonts", fontCatalog);
+        painter.emplace(window, assets.path(), *faces, console);
         list.view = Box::at(1000, 500, 640, 360);
         list.guiSize = {320, 180};
         enterRoomWith({"test"});
@@ -85,6 +86,7 @@ struct Painting : testing::TestWithParam<const char*> {
     std::ostringstream log;
     Console console{log, true};
     Window window{"test"};
+    std::optional<Typefaces> faces;
     std::optional<Painter> painter;
     const SpriteInfo arrow{.name = "arrow", .atlas = "test", .frames = 3};
     const Vec2 middle{1320, 680};
@@ -125,6 +127,15 @@ TEST_P(Painting, TransparencyTintAndFadingMixAsPaintWould) {
     EXPECT_THAT(shot.at(200, 360), LooksLike(Colour{64, 0, 191}));
     EXPECT_THAT(shot.at(400, 360), LooksLike(blue));
     EXPECT_THAT(shot.at(5, 5), LooksLike(Colour{0, 64, 191}));
+}
+
+TEST_P(Painting, AnAtlasDecodedBeforeTheWindowOpenedBlendsAsOneLoadedLater) {
+    const std::array<std::string_view, 1> first{"test"};
+    painter.emplace(window, assets.path(), *faces, console, AtlasDecoding(assets / "atlases", first));
+    list.room.rectangle({list.view, blue});
+    list.room.sprite({.sprite = &arrow, .position = middle, .frame = 1});
+    EXPECT_THAT(paint().at(640, 360), LooksLike(Colour{128, 128, 255}));
+    EXPECT_EQ(painter->loads(), 1);
 }
 
 TEST_P(Painting, AWindowOfAnotherShapeGetsBlackBars) {

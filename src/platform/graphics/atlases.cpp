@@ -6,26 +6,12 @@
 
 #include "platform/background.h"
 #include "platform/console.h"
-#include "platform/graphics/atlas_index.h"
 
 namespace skyclash {
 namespace {
 
 // More than the catalog holds, so that drawing never allocates.
 constexpr std::size_t roomForSprites = 4096;
-
-/// A page that is being decoded on a thread of its own.
-struct Decoding {
-    Page* page;
-    std::uintmax_t fileSize;
-    std::future<Picture> picture;
-};
-
-Decoding startDecoding(const std::filesystem::path& file, Page& page, bool premultiplied) {
-    std::error_code leftToTheDecoder;
-    return {&page, std::filesystem::file_size(file, leftToTheDecoder),
-            inBackground([file, premultiplied] { return loadPremultiplied(file, premultiplied); })};
-}
 
 bool liesOn(const Page& page, const SDL_Rect& texels) {
     return texels.x >= 0 && texels.y >= 0 && texels.w <= page.size.x - texels.x &&
@@ -42,11 +28,46 @@ Cel celOf(const AtlasIndex::Frame& frame, std::span<const Page> pages, std::stri
 
 }  // namespace
 
-Atlases::Atlases(SDL_Renderer* renderer, std::filesystem::path folder, DebugLog& log)
+AtlasDecoding::AtlasDecoding(const std::filesystem::path& folder, std::span<const std::string_view> names,
+                             bool straightAlpha) {
+    const QuietLibraries quiet;
+    for (const std::string_view name : names) {
+        try {
+            add(folder, std::string(name), straightAlpha);
+        } catch (const PlatformError&) {
+            // Left out: it is read again where it is first needed, and its fault is named there, as ever.
+        }
+    }
+}
+
+void AtlasDecoding::add(const std::filesystem::path& folder, const std::string& atlas, bool straightAlpha) {
+    if (atlas.empty() || has(atlas)) return;
+    const AtlasIndex& index = indices_[atlas] = AtlasIndex::read(folder / (atlas + ".json"));
+    for (std::size_t number = 0; number < index.pages.size(); ++number) {
+        const std::filesystem::path file = folder / index.pages[number];
+        std::error_code leftToTheDecoder;
+        pages_.push_back(
+            {atlas, number, std::filesystem::file_size(file, leftToTheDecoder),
+             inBackground([file, straightAlpha] { return loadPremultiplied(file, !straightAlpha); })});
+    }
+}
+
+void AtlasDecoding::take(const std::string& atlas, AtlasDecoding& from) {
+    auto index = from.indices_.extract(atlas);
+    if (index.empty()) return;
+    indices_.insert(std::move(index));
+    for (Page& page : from.pages_) {
+        if (page.atlas == atlas) pages_.push_back(std::move(page));
+    }
+    std::erase_if(from.pages_, [&](const Page& page) { return page.atlas == atlas; });
+}
+
+Atlases::Atlases(SDL_Renderer* renderer, std::filesystem::path folder, DebugLog& log, AtlasDecoding early)
     : renderer_(renderer),
       folder_(std::move(folder)),
       log_(log),
       premultiplied_(blendsPremultiplied(renderer)),
+      early_(std::move(early)),
       bySprite_(roomForSprites) {}
 
 void Atlases::keepOnly(std::span<const std::string_view> names) {
@@ -54,6 +75,7 @@ void Atlases::keepOnly(std::span<const std::string_view> names) {
     std::erase_if(
         loaded_, [names](const auto& atlas) { return std::ranges::find(names, atlas.first) == names.end(); });
     load(names);
+    early_ = {};  // What the first screen did not ask for is not worth keeping.
 }
 
 const Cel& Atlases::cel(const SpriteInfo& sprite, int frame) {
@@ -65,26 +87,28 @@ const Cel& Atlases::cel(const SpriteInfo& sprite, int frame) {
 
 void Atlases::load(std::span<const std::string_view> names) {
     const QuietLibraries quiet;
-    std::map<std::string, AtlasIndex> indices;
-    decltype(loaded_) fresh;
-    std::vector<Decoding> work;
+    AtlasDecoding work;
     for (const std::string_view wanted : names) {
         const std::string name(wanted);
-        if (name.empty() || loaded_.contains(name) || fresh.contains(name)) continue;
-        const AtlasIndex& index = indices[name] = AtlasIndex::read(folder_ / (name + ".json"));
-        std::vector<Page>& pages = fresh[name].pages;
-        pages.resize(index.pages.size());
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            work.push_back(startDecoding(folder_ / index.pages[i], pages[i], premultiplied_));
+        if (name.empty() || loaded_.contains(name) || work.has(name)) continue;
+        if (early_.has(name)) {
+            work.take(name, early_);
+        } else {
+            work.add(folder_, name, !premultiplied_);
         }
     }
 
+    decltype(loaded_) fresh;
+    for (const auto& [name, index] : work.indices()) fresh[name].pages.resize(index.pages.size());
     // Only this thread may make textures. It starts on the small pages while the large ones still decode.
-    std::ranges::sort(work, {}, &Decoding::fileSize);
-    for (Decoding& each : work) *each.page = upload(renderer_, each.picture.get());
+    std::ranges::sort(work.pages(), {}, &AtlasDecoding::Page::fileSize);
+    for (AtlasDecoding::Page& page : work.pages()) {
+        fresh[page.atlas].pages[page.number] =
+            upload(renderer_, suitedTo(page.picture.get(), premultiplied_));
+    }
 
     for (auto& [name, atlas] : fresh) {
-        for (const auto& [sprite, frames] : indices.at(name).sprites) {
+        for (const auto& [sprite, frames] : work.indices().at(name).sprites) {
             std::vector<Cel>& cels = atlas.sprites[sprite];
             for (const auto& frame : frames) cels.push_back(celOf(frame, atlas.pages, name));
         }

@@ -7,12 +7,12 @@
 
 namespace skyclash {
 
-Painter::Painter(Window& window, const std::filesystem::path& assets, std::span<const Font* const> fonts,
-                 DebugLog& log)
+Painter::Painter(Window& window, const std::filesystem::path& assets, Typefaces& faces, DebugLog& log,
+                 AtlasDecoding early)
     : window_(window),
       batch_(window.renderer()),
-      atlases_(window.renderer(), assets / "atlases", log),
-      typesetter_(window.renderer(), batch_, assets / "fonts", fonts) {}
+      atlases_(window.renderer(), assets / "atlases", log, std::move(early)),
+      typesetter_(window.renderer(), batch_, faces) {}
 
 void Painter::paint(const DrawList& list) {
     if (std::exchange(roomsEntered_, list.roomsEntered) != list.roomsEntered) atlases_.keepOnly(list.atlases);

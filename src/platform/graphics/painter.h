@@ -13,8 +13,9 @@ namespace skyclash {
 /// Throws PlatformError when an asset turns out to be missing or damaged.
 class Painter {
 public:
-    Painter(Window& window, const std::filesystem::path& assets, std::span<const Font* const> fonts,
-            DebugLog& log);
+    /// The first atlases that are asked for may be decoding already in `early`.
+    Painter(Window& window, const std::filesystem::path& assets, Typefaces& faces, DebugLog& log,
+            AtlasDecoding early = {});
 
     /// Paints the whole window, black bars included. Presenting it is the caller's business.
     void paint(const DrawList& list);

@@ -78,6 +78,12 @@ Picture loadPremultiplied(const std::filesystem::path& file, bool keepPremultipl
     return {std::move(pixels), Alpha::Straight};
 }
 
+Picture suitedTo(Picture picture, bool keepPremultiplied) {
+    if (picture.alpha != Alpha::Premultiplied || keepPremultiplied) return picture;
+    unpremultiply(*picture.pixels);
+    return {std::move(picture.pixels), Alpha::Straight};
+}
+
 Page upload(SDL_Renderer* renderer, const Picture& picture) {
     Page page{Texture(SDL_CreateTextureFromSurface(renderer, picture.pixels.get())),
               {picture.pixels->w, picture.pixels->h},

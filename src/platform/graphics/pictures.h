@@ -40,6 +40,9 @@ bool blendsPremultiplied(SDL_Renderer* renderer);
 /// Reads a picture whose colours are stored premultiplied, undoing that if the renderer needs it.
 Picture loadPremultiplied(const std::filesystem::path& file, bool keepPremultiplied);
 
+/// Undoes the premultiplying of a picture that was read before it was known that the renderer needs that.
+Picture suitedTo(Picture picture, bool keepPremultiplied);
+
 Page upload(SDL_Renderer* renderer, const Picture& picture);
 
 /// Sets how a page blends. An opaque page needs no blending, the dearest step without a GPU, unless `faded`.

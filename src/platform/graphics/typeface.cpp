@@ -8,7 +8,9 @@
 namespace skyclash {
 namespace {
 
+// Measuring is done at a size so large that whole pixels are a fine measure.
 constexpr int rulerEm = 1000;
+constexpr std::tuple<int, unsigned, unsigned> rulerSize{rulerEm, 0, 0};
 
 // SDL_ttf takes whole points, but a resolution for each axis; at this size a dot is a quarter of a pixel.
 constexpr int penPoints = 18;
@@ -37,10 +39,9 @@ std::string_view takeCharacter(std::string_view& text) {
 }
 
 Typeface::Typeface(const std::filesystem::path& file)
-    : ruler_(open(file)),
-      pen_(open(file)),
-      baselineBelowMiddle_((TTF_FontAscent(ruler_.get()) + TTF_FontDescent(ruler_.get())) / (2.0 * rulerEm)) {
-}
+    : face_(open(file)),
+      size_(rulerSize),
+      baselineBelowMiddle_((TTF_FontAscent(face_.get()) + TTF_FontDescent(face_.get())) / (2.0 * rulerEm)) {}
 
 double Typeface::advance(std::string_view character, std::string_view next) {
     const auto [entry, isNew] = advances_.try_emplace(std::string(character).append(next));
@@ -52,18 +53,18 @@ Typeface::Glyph Typeface::render(std::string_view character, Vec2 em) {
     const auto dots = [](double pixels) {
         return static_cast<unsigned>(std::lround(std::max(pixels, 1.0) * dotsPerPixel));
     };
-    TTF_SetFontSizeDPI(pen_.get(), penPoints, dots(em.x), dots(em.y));
+    setSize({penPoints, dots(em.x), dots(em.y)});
 
     const Uint32 code = codePointOf(character);
     int left = 0;
     int right = 0;
     int top = 0;
-    TTF_GlyphMetrics32(pen_.get(), code, &left, &right, nullptr, &top, nullptr);
+    TTF_GlyphMetrics32(face_.get(), code, &left, &right, nullptr, &top, nullptr);
     if (left == right) return {};
     // The surface is a line of one character, grown where the glyph sticks out to the left or above.
-    return {Surface(TTF_RenderGlyph32_Blended(pen_.get(), code, white)),
+    return {Surface(TTF_RenderGlyph32_Blended(face_.get(), code, white)),
             {static_cast<double>(std::min(left, 0)),
-             -static_cast<double>(std::max(top, TTF_FontAscent(pen_.get())))}};
+             -static_cast<double>(std::max(top, TTF_FontAscent(face_.get())))}};
 }
 
 Typeface::Face Typeface::open(const std::filesystem::path& file) {
@@ -74,10 +75,20 @@ Typeface::Face Typeface::open(const std::filesystem::path& file) {
 }
 
 // The spaces keep a glyph that overhangs its place from counting as wider.
-double Typeface::widthOf(const std::string& text) const {
+double Typeface::widthOf(const std::string& text) {
+    setSize(rulerSize);
     int width = 0;
-    TTF_SizeUTF8(ruler_.get(), (' ' + text + ' ').c_str(), &width, nullptr);
+    TTF_SizeUTF8(face_.get(), (' ' + text + ' ').c_str(), &width, nullptr);
     return static_cast<double>(width) / rulerEm;
+}
+
+// A change of size empties the library's cache of glyphs, so the face keeps its size until a task needs
+// another: a line is measured once, and each glyph rendered once.
+void Typeface::setSize(const Size& size) {
+    if (size == size_) return;
+    const auto [points, across, down] = size;
+    TTF_SetFontSizeDPI(face_.get(), points, across, down);
+    size_ = size;
 }
 
 }  // namespace skyclash

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string_view>
+#include <tuple>
 
 #include "platform/sdl.h"
 #include "runtime/geometry.h"
@@ -15,7 +16,8 @@ namespace skyclash {
 /// Takes the first character off a UTF-8 text that is not empty, and returns its bytes.
 std::string_view takeCharacter(std::string_view& text);
 
-/// Measures are in ems, so a line takes the same share of the picture in a window of any size.
+/// Measures are in ems, so a line takes the same share of the picture in a window of any size. The file is
+/// opened once, and the face is set to the size of each task as it comes.
 class Typeface {
 public:
     struct Glyph {
@@ -36,11 +38,15 @@ public:
 private:
     using Face = Owned<TTF_Font, TTF_CloseFont>;
 
-    static Face open(const std::filesystem::path& file);
-    double widthOf(const std::string& text) const;
+    /// The size of a face, in points and dots an inch across and down; 0 dots an inch is 72.
+    using Size = std::tuple<int, unsigned, unsigned>;
 
-    Face ruler_;  ///< So large that whole pixels are a fine measure.
-    Face pen_;
+    static Face open(const std::filesystem::path& file);
+    double widthOf(const std::string& text);
+    void setSize(const Size& size);
+
+    Face face_;
+    Size size_;
     double baselineBelowMiddle_;
     std::map<std::string, double> advances_;  ///< By pair of characters.
 };

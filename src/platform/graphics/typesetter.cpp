@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
+
+#include "platform/background.h"
 
 namespace skyclash {
 namespace {
@@ -36,17 +39,30 @@ double indentOf(Typeface& face, std::string_view text, Align align) {
 
 }  // namespace
 
-Typesetter::Typesetter(SDL_Renderer* renderer, Batch& batch, const std::filesystem::path& folder,
-                       std::span<const Font* const> fonts)
-    : renderer_(renderer), batch_(batch) {
+Typefaces::Typefaces(const std::filesystem::path& folder, std::span<const Font* const> fonts) {
     if (TTF_Init() != 0) failWithSdlError("cannot start the font library");
-    for (const Font* font : fonts) faces_.try_emplace(font->file, folder / font->file);
+    std::vector<std::string_view> files;
+    for (const Font* font : fonts) files.push_back(font->file);
+    opening_ = inBackground([folder, files] {
+        ByFile faces;
+        for (const std::string_view file : files) faces.try_emplace(file, folder / file);
+        return faces;
+    });
+}
+
+void Typefaces::await() {
+    if (opening_.valid()) faces_ = opening_.get();
+}
+
+Typesetter::Typesetter(SDL_Renderer* renderer, Batch& batch, Typefaces& faces)
+    : renderer_(renderer), batch_(batch), faces_(faces) {
+    faces_.await();
     startOver(firstPageSide);
 }
 
 void Typesetter::write(std::string_view text, Vec2 position, const TextStyle& style, const Transform& layer) {
     const Font& font = *style.font;
-    Typeface& face = faces_.at(font.file);
+    Typeface& face = faces_.of(font.file);
     const Vec2 scale = layer.scale();
     const Vec2 start = position + Vec2{indentOf(face, text, style.align) * font.size,
                                        font.lineHeight / 2 + face.baselineBelowMiddle() * font.size};

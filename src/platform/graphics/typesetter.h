@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <tuple>
 
@@ -11,11 +12,27 @@
 
 namespace skyclash {
 
+/// The font library and the typefaces of a catalog, which open on a thread of their own while the window
+/// opens. Each file opens once, however many fonts share it.
+class Typefaces {
+public:
+    Typefaces(const std::filesystem::path& folder, std::span<const Font* const> fonts);
+
+    /// Waits until every file is open. Throws PlatformError if one is missing or damaged.
+    void await();
+    Typeface& of(std::string_view file) { return faces_.at(file); }
+
+private:
+    using ByFile = std::map<std::string_view, Typeface>;
+
+    Shutdown library_{TTF_Quit};
+    std::future<ByFile> opening_;
+    ByFile faces_;
+};
+
 class Typesetter {
 public:
-    /// Throws PlatformError if a font is missing or damaged.
-    Typesetter(SDL_Renderer* renderer, Batch& batch, const std::filesystem::path& folder,
-               std::span<const Font* const> fonts);
+    Typesetter(SDL_Renderer* renderer, Batch& batch, Typefaces& faces);
 
     void write(std::string_view text, Vec2 position, const TextStyle& style, const Transform& layer);
 
@@ -28,10 +45,9 @@ private:
     SDL_Point claim(SDL_Point size);
     void startOver(int side);
 
-    Shutdown library_{TTF_Quit};
     SDL_Renderer* renderer_;
     Batch& batch_;
-    std::map<std::string_view, Typeface> faces_;  ///< By file.
+    Typefaces& faces_;
     std::map<GlyphKey, Cel> glyphs_;
 
     // Glyphs fill one page, row by row.
