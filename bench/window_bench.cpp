@@ -16,7 +16,6 @@ using Samples = std::vector<double>;
 constexpr int launches = 15;
 constexpr int loadRounds = 3;
 constexpr Seconds loadWindow{8};
-constexpr int characters = 8;
 constexpr int fights = 100;
 constexpr Seconds intro{3.5};
 
@@ -67,7 +66,7 @@ public:
         }
         std::printf("Launch, median of %d: empty %.3f s, game %.3f s\n", launches, median(empty),
                     median(game));
-        report("Launch to the main menu", median(game) / median(empty), "x", 1.5);
+        report("Launch to the main menu", median(game) / median(empty), "x", 1.3);
     }
 
     void processorTime() {
@@ -155,9 +154,9 @@ private:
         constexpr Seconds debounce{0.5};
         const bool onward = number / (arenaCount - 1) % 2 == 0;
         game_->clickThrough(button::versus, RoomId::Character_Select_LocalVS);
-        game_->click(button::characterCell(number % characters));
+        game_->click(button::characterCell(number % characterCount));
         idle(debounce);
-        game_->click(button::characterCell(number / characters % characters));
+        game_->click(button::characterCell(number / characterCount % characterCount));
         game_->click(onward ? button::nextArena : button::previousArena);
         idle(debounce / 2);
     }
