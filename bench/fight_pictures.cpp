@@ -57,7 +57,8 @@ private:
     PictureDecoders decoders_;
     Window window_{"fight pictures"};
     Console console_{std::cerr, false};
-    Painter painter_{window_, SKYCLASH_ASSET_DIR, fontCatalog, console_};
+    Typefaces faces_{SKYCLASH_ASSET_DIR "/fonts", fontCatalog};
+    Painter painter_{window_, SKYCLASH_ASSET_DIR, faces_, console_};
 };
 
 /// Player one in the air on the left, the opponent on the floor on the right, as a special begins.
