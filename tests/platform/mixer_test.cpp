@@ -155,6 +155,21 @@ TEST_F(Mixing, KeepsEveryLevelOfAQuietSound) {
     EXPECT_GT(levelsNearSilence(listen()), 700) << "of 801";
 }
 
+TEST_F(Mixing, TheAnnouncerLowersTheOtherEffectsButNotTheMusic) {
+    Mixer mixer = open();
+    mixer.play(track, 1, Audio::Repeat::Loop);
+    mixer.play(shot, 1, Audio::Repeat::Loop);
+    const auto shotAgainstTrack = [this] {
+        const std::vector<double> heard = listen();
+        return amplitudeOf(shotPitch, heard) / amplitudeOf(trackPitch, heard);
+    };
+    EXPECT_NEAR(shotAgainstTrack(), 1, 0.05);
+    mixer.play(call, 10, Audio::Repeat::Once);
+    EXPECT_NEAR(shotAgainstTrack(), 0.4, 0.05);
+    EXPECT_TRUE(eventually([&] { return !mixer.isPlaying(call); }));
+    EXPECT_NEAR(shotAgainstTrack(), 1, 0.05);
+}
+
 TEST_F(Mixing, WithoutADeviceItWarnsOnceAndEveryCallIsHarmless) {
     SDL_setenv("SDL_AUDIODRIVER", "none such", 1);
     Mixer mixer = open();

@@ -2,6 +2,7 @@
 #include "platform/audio/mixer.h"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 
 #include "platform/background.h"
@@ -12,17 +13,22 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int stereo = 2;
 constexpr int samplesPerBuffer = 1024;
+constexpr int bytesPerFrame = stereo * sizeof(float);
 
 // The voices are mixed in floating point, which has room for any sum at full resolution, and the limiter
 // sets the level of the whole once.
 constexpr float masterLevel = 0.8F;
 
+// While the announcer speaks, the other effects step back, so that a call is heard over the first blows of
+// a fight. The music keeps its level. They step back and forward again over a fiftieth of a second.
+constexpr float levelUnderCall = 0.4F;  // -8 dB
+constexpr std::int64_t framesOfStep = sampleRate / 50;
+
 constexpr int everyChannel = -1;
 constexpr int forever = -1;
 
-void limit(void* limiter, Uint8* bytes, int size) {
-    auto* samples = static_cast<float*>(static_cast<void*>(bytes));
-    static_cast<Limiter*>(limiter)->process({samples, static_cast<std::size_t>(size) / sizeof(float)});
+std::span<float> samplesOf(void* bytes, int size) {
+    return {static_cast<float*>(bytes), static_cast<std::size_t>(size) / sizeof(float)};
 }
 
 }  // namespace
@@ -106,8 +112,39 @@ bool Mixer::openDevice() {
     Mix_AllocateChannels(voiceCount);
     Mix_Volume(everyChannel, MIX_MAX_VOLUME);
     Mix_VolumeMusic(MIX_MAX_VOLUME);
-    Mix_SetPostMix(limit, &limiter_);
+    Mix_SetPostMix(finishMix, this);
     return true;
+}
+
+void Mixer::finishMix(void* mixer, Uint8* bytes, int size) {
+    auto& self = *static_cast<Mixer*>(mixer);
+    self.limiter_.process(samplesOf(bytes, size));
+    self.framesMixed_ += size / bytesPerFrame;
+}
+
+void Mixer::stepBackForCall(int /*channel*/, void* bytes, int size, void* mixer) {
+    const auto& self = *static_cast<const Mixer*>(mixer);
+    const std::span<float> samples = samplesOf(bytes, size);
+    std::int64_t frame = self.framesMixed_;
+    for (std::size_t i = 0; i + 1 < samples.size(); i += stereo, ++frame) {
+        const float level = self.effectLevelAt(frame);
+        samples[i] *= level;
+        samples[i + 1] *= level;
+    }
+}
+
+float Mixer::effectLevelAt(std::int64_t frame) const {
+    const auto stepped = [](std::int64_t frames) {
+        return std::clamp(static_cast<float>(frames) / static_cast<float>(framesOfStep), 0.F, 1.F);
+    };
+    const float back = std::min(stepped(frame - callStart_), stepped(callEnd_ - frame));
+    return 1 - back * (1 - levelUnderCall);
+}
+
+void Mixer::markCall(const Mix_Chunk& call) {
+    const std::int64_t now = framesMixed_;
+    if (now >= callEnd_) callStart_ = now;
+    callEnd_ = std::max<std::int64_t>(callEnd_, now + call.alen / bytesPerFrame);
 }
 
 std::filesystem::path Mixer::fileOf(Sound sound) const {
@@ -134,7 +171,16 @@ void Mixer::playTrack(Sound track, int loops) {
 void Mixer::playEffect(Sound effect, int priority, int loops) {
     const auto channel = channelFor(priority);
     if (!channel) return;
-    Mix_PlayChannel(*channel, effects_.get().at(effect.name).get(), loops);
+    Mix_Chunk& chunk = *effects_.get().at(effect.name);
+    // A channel's effects go when its sound does; so they are set while it is silent, before a sound starts.
+    Mix_HaltChannel(*channel);
+    Mix_UnregisterAllEffects(*channel);
+    if (effect.kind == Sound::Kind::Announcer) {
+        markCall(chunk);
+    } else {
+        Mix_RegisterEffect(*channel, stepBackForCall, nullptr, this);
+    }
+    Mix_PlayChannel(*channel, &chunk, loops);
     voices_.at(*channel) = {effect, priority, ++effectsStarted_};
 }
 

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <future>
 
@@ -40,6 +41,12 @@ private:
     };
 
     bool openDevice();
+    /// Limits the mix, and counts it. SDL calls it on the audio thread once all voices are mixed.
+    static void finishMix(void* mixer, Uint8* bytes, int size);
+    /// Lowers an effect while the announcer speaks. SDL calls it on the audio thread for each voice.
+    static void stepBackForCall(int channel, void* bytes, int size, void* mixer);
+    float effectLevelAt(std::int64_t frame) const;
+    void markCall(const Mix_Chunk& call);
     std::filesystem::path fileOf(Sound sound) const;
     Effects decode(std::span<const Sound> catalog) const;
     void playTrack(Sound track, int loops);
@@ -49,6 +56,9 @@ private:
 
     std::filesystem::path folder_;
     Limiter limiter_;  ///< Belongs to the audio thread while the device is open.
+    std::atomic<std::int64_t> framesMixed_ = 0;
+    std::atomic<std::int64_t> callStart_ = 0;  ///< The frames in which the announcer speaks.
+    std::atomic<std::int64_t> callEnd_ = 0;
     bool open_ = false;
     std::shared_future<Effects> effects_;
     std::array<Voice, voiceCount> voices_;
