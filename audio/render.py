@@ -11,7 +11,7 @@ from recipes import energy, melee, voices
 from scores import music1, music2, music3, music4
 from studio import sampler, sox
 
-PACKAGES = "sox libsox-fmt-base fluidsynth fluid-soundfont-gm flite"
+PACKAGES = "sox libsox-fmt-base fluidsynth fluid-soundfont-gm flite praat"
 RENDERED = Path(__file__).resolve().parent / "rendered"
 
 # The tracks take longest, so they start first.
@@ -38,7 +38,7 @@ def main():
     options = parser.parse_args()
     if unknown := [name for name in options.names if name not in SOUNDS]:
         parser.error(f"no recipe or score for: {', '.join(unknown)}")
-    if not all(map(shutil.which, ("sox", "fluidsynth", "flite"))) or not Path(sampler.SOUND_FONT).exists():
+    if not all(map(shutil.which, ("sox", "fluidsynth", "flite", "praat"))) or not Path(sampler.SOUND_FONT).exists():
         sys.exit(f"Install the tools first: apt-get install {PACKAGES}")
     with ProcessPoolExecutor(options.jobs) as pool:
         for name in pool.map(render, options.names):

@@ -28,7 +28,7 @@ def call(seconds, text, delivery, *backing):
     ])
 
 
-ROUND = "r 130 108, aw 260 140 156 148, n 80 130, d 60 112"
+ROUND = "r 65 108, aw 325 140 156 148, n 80 130, d 60 112"
 PLAYER = "p 60, l 60 128, ey 160 152 156, er 120 134"
 WINS = "pau 90, w 100 120, ih 200 164 172 146, n 180 116 94, z 130"
 CRY = "hh 70, aa 760 215 285 305 312 300 306 280 225"
@@ -40,7 +40,8 @@ RECIPES = {
     "soundFinalRound": call(1.58, "Final round!",
         "f 90, ay 220 146 168, n 60 160, ax 50 146, l 90 128, "
         "r 110 118, aw 380 160 170 142 112, n 130 94, d 70 86"),
-    "soundFight": call(1.2, "Fight!", "f 130, ay 260 164 186 182 160 130, t 150",
+    # A vowel is short before a voiceless stop; drawn out, it makes "five" of "fight".
+    "soundFight": call(1.2, "Fight!", "f 130, ay 170 176 190 160, t 160",
         Layer(drum(CRASH), -21, 1.0, at=0.13),
         Layer(orchestra_hit(52), -19, 0.3, at=0.13)),
     # A win call and the flawless call share the five seconds after a knock-out.

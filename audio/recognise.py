@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Tells what an offline recogniser hears in each announcer line, alone and over each track at the game's
+levels, and how steady the lead voice of each line is. A listening aid for changing the voices, not a rule."""
+
+import argparse
+import re
+import subprocess
+import tempfile
+from collections import Counter
+from concurrent.futures import ProcessPoolExecutor
+from pathlib import Path
+from random import Random
+
+from recipes import voices
+from studio import sox
+
+PACKAGES = "pocketsphinx pocketsphinx-en-us praat sox libsox-fmt-base"
+AUDIO = Path(__file__).resolve().parent
+RENDERED = AUDIO / "rendered"
+MODEL = Path("/usr/share/pocketsphinx/model/en-us")
+RECOGNISER_RATE = 16000
+TRACKS = ("music1", "music2", "music3", "music4")
+
+# The words of each line as the recogniser spells them.
+LINES = {
+    "soundRoundOne": "round one",
+    "soundRoundTwo": "round two",
+    "soundFinalRound": "final round",
+    "soundFight": "fight",
+    "soundPlayer1Wins": "player one wins",
+    "soundPlayer2Wins": "player two wins",
+    "soundFlawlessVictory": "flawless victory",
+}
+
+# Voice measures, as a speech lab takes them: pulses found by cross-correlation between 60 and 300 Hz, jitter
+# as the mean change from one period to the next, and the ratio of harmonic to noise energy.
+PITCH_FLOOR, PITCH_CEILING = 60, 300
+GLITCH = 0.2  # A period this much longer or shorter than the one before it is heard as a crack.
+VOICE_FIGURES = f"""
+form Voice
+    sentence file
+endform
+sound = Read from file: file$
+pulses = To PointProcess (periodic, cc): {PITCH_FLOOR}, {PITCH_CEILING}
+jitter = Get jitter (local): 0, 0, 0.0001, 0.02, 1.3
+selectObject: sound
+harmonicity = To Harmonicity (cc): 0.01, {PITCH_FLOOR}, 0.1, 1.0
+hnr = Get mean: 0, 0
+appendInfoLine: jitter, " ", hnr
+selectObject: pulses
+count = Get number of points
+for i to count
+    time = Get time from index: i
+    appendInfoLine: time
+endfor
+"""
+
+
+def to_recogniser(signal, path):
+    """Mono 16-bit samples at the recogniser's rate, with a little silence either side."""
+    sox.run([*sox.pipe(2), "-t", "raw", "-e", "signed", "-b", 16, "-r", RECOGNISER_RATE, "-c", 1, path,
+             "remix", "1,2", "pad", 0.3, 0.3, "rate", RECOGNISER_RATE], signal)
+
+
+def recognise(paths):
+    """What the recogniser hears in each file, by one run of its batch decoder. The files share a folder."""
+    folder = paths[0].parent
+    listing, heard = folder / "files", folder / "heard"
+    listing.write_text("".join(f"{path.stem}\n" for path in paths))
+    subprocess.run(["pocketsphinx_batch", "-adcin", "yes", "-cepdir", folder, "-cepext", ".raw", "-ctl", listing,
+                    "-hyp", heard, "-hmm", MODEL / "en-us", "-lm", MODEL / "en-us.lm.bin",
+                    "-dict", MODEL / "cmudict-en-us.dict", "-logfn", "/dev/null"], check=True)
+    found = dict(reversed(re.match(r"(.*?) ?\((\S+)(?: [-\d]+)?\)$", line).groups())
+                 for line in heard.read_text().splitlines())
+    return [found.get(path.stem, "") for path in paths]
+
+
+def tries(call, name, track, count, folder):
+    """The call laid over the track at `count` places spread through it, both at the gain the game plays
+    every file at."""
+    music = sox.read(RENDERED / f"{track}.ogg")
+    room = len(music) // 2 - len(call) // 2  # in frames of two samples
+    paths = []
+    for i in range(count):
+        start = 2 * (room * i // count)
+        mix = [a + b for a, b in zip(call, music[start : start + len(call)])]
+        paths.append(Path(folder, f"{name}-{track}-{i}.raw"))
+        to_recogniser(sox.scaled(mix, 0.5), paths[-1])
+    return paths
+
+
+def hearing(name, count, calls):
+    call = sox.read(calls / f"{name}.ogg")
+    with tempfile.TemporaryDirectory() as folder:
+        alone = Path(folder, f"{name}.raw")
+        to_recogniser(call, alone)
+        over = {track: tries(call, name, track, count, folder) for track in TRACKS}
+        heard = recognise([alone, *[path for paths in over.values() for path in paths]])
+    results = {"alone": heard[0]}
+    for i, track in enumerate(TRACKS):
+        results[track] = heard[1 + i * count : 1 + (i + 1) * count]
+    return name, results
+
+
+def voice_figures(name):
+    """Jitter in %, harmonic-to-noise ratio in dB, and the share of cracked periods, of the lead voice."""
+    speech = voices.RECIPES[name].layers[0].source
+    signal = speech.render(sox.frames(voices.RECIPES[name].seconds), Random(f"{name} 0"))
+    with tempfile.TemporaryDirectory() as folder:
+        wave, script = Path(folder, "voice.wav"), Path(folder, "figures.praat")
+        sox.run([*sox.pipe(1), wave], signal)
+        script.write_text(VOICE_FIGURES)
+        lines = subprocess.check_output(["praat", "--run", script, wave], text=True).split("\n")
+    jitter, hnr = map(float, lines[0].split()[:2])
+    pulses = [float(line.split()[0]) for line in lines[1:] if line.strip()]
+    periods = [b - a for a, b in zip(pulses, pulses[1:]) if b - a < 1 / PITCH_FLOOR]
+    glitches = sum(abs(b / a - 1) > GLITCH for a, b in zip(periods, periods[1:]))
+    return jitter * 100, hnr, glitches / max(1, len(periods) - 1)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, epilog=f"Needs the Debian packages: {PACKAGES}")
+    parser.add_argument("names", nargs="*", default=list(LINES), help="the lines to try (default: all)")
+    parser.add_argument("-n", "--tries", type=int, default=12, help="places in each track to try a line at")
+    parser.add_argument("--calls", type=Path, default=RENDERED, help="where the calls' files are")
+    options = parser.parse_args()
+    count = len(options.names)
+    with ProcessPoolExecutor(4) as pool:
+        for name, results in pool.map(hearing, options.names, [options.tries] * count, [options.calls] * count):
+            jitter, hnr, glitches = voice_figures(name)
+            print(f"{name}: jitter {jitter:.2f} %, HNR {hnr:.1f} dB, cracked periods {glitches:.1%}")
+            print(f"  alone: {results['alone'] or '(nothing)'}")
+            for track in TRACKS:
+                right = sum(heard == LINES[name] for heard in results[track])
+                common = ", ".join(f'"{words}" {n}' for words, n in Counter(results[track]).most_common(3))
+                print(f"  over {track}: {right} of {len(results[track])} right; {common}")
+
+
+if __name__ == "__main__":
+    main()
