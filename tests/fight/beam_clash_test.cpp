@@ -98,6 +98,24 @@ TEST(BeamClash, ABlastThatSurvivesFliesOnTheWayItWasFired) {
     }
 }
 
+TEST(BeamClash, EndsWithoutALossOnceTheOtherSideHasNothingLeftInIt) {
+    // Near enough that the ball, left to drift, reaches player one before the new special does.
+    for (const double distance : {150, -150}) {
+        for (const Key key : {Key::K, Key::L}) {
+            SCOPED_TRACE(testing::Message() << distance << " apart, " << static_cast<char>(key));
+            Clash match(distance);
+            match.run(5);
+            // The opponent's keys start a special at once, out of the clash, and its beam goes.
+            match.tap(key);
+            ASSERT_FALSE(match.opponent().clash);
+            EXPECT_EQ(match.count(objSpecial2_Parent), 0);
+            const double before = match.player().hp;
+            ASSERT_TRUE(match.runUntil([&] { return match.find(objClash) == nullptr; }, 300));
+            EXPECT_EQ(match.player().hp, before);
+        }
+    }
+}
+
 TEST(BeamClash, APushDoesNotOutliveItsFight) {
     Clash match;
     match.tap(Key::R);

@@ -6,8 +6,8 @@
 namespace skyclash {
 
 /// The further apart the fighters stand, the larger the ball.
-void placeClashBall(const Fighter& player1, Vec2 at);
+void placeClashBall(Fighter& player1, Vec2 at);
 
-Instance& placeClashMarker(const Fighter& caster, Vec2 at);
+Instance& placeClashMarker(Fighter& caster, Vec2 at);
 
 }  // namespace skyclash
