@@ -154,6 +154,21 @@ TEST_P(EveryCharacter, ClashesWithBothSpecials) {
     }
 }
 
+TEST(Versus, TheStorysBasePowerFloorsFiveCharactersAndTheOthersFightAtAHundred) {
+    using enum FighterNumber;
+    const Progress veteran{.maxPL = 900, .basePL = 500, .maxHP = 900};
+    const std::vector<std::pair<FighterNumber, double>> powers{
+        {objBase, 500},  {objBoss1, 500},    {objBoss2, 500}, {objTelay, 500},
+        {objSting, 500}, {objQuenthar, 100}, {objRogue, 100}, {objFinalBoss, 100}};
+    for (const auto& [character, power] : powers) {
+        Match match({.player1 = character, .progress = veteran});
+        match.hold(Key::Y).run(120);
+        EXPECT_EQ(match.player().power(), power) << match.player().type.name;
+        EXPECT_EQ(match.player().kiCap(), 100) << match.player().type.name;
+        EXPECT_EQ(match.player().maxLife(), 100) << match.player().type.name;
+    }
+}
+
 TEST(Bosses, AreMetFormByForm) {
     const std::vector<std::tuple<int, int, const char*>> fights{
         {10, 0, "Boss1Idle"},     {20, 1, "Boss2Idle"},     {20, 0, "Boss2Form1Idle"},
