@@ -1,5 +1,6 @@
 // The versus select, and the match that it sets up.
 #include "common/sounds.h"
+#include "flow/versus/character_cell.h"
 #include "tests/flow/menu_driver.h"
 
 namespace skyclash::test {
@@ -63,6 +64,22 @@ TEST(Versus, EachCellStandsForItsCharacterOnceItsBossIsBeaten) {
         tooEarly.pointAt(at::cell(both)).run();
         EXPECT_TRUE(tooEarly.shows(name + "PortraitLocked"));
     }
+}
+
+TEST(Versus, ACellWithoutItsPicturesIsNamedAsTheProgramStarts) {
+    using enum FighterNumber;
+    using testing::HasSubstr;
+    using testing::ThrowsMessage;
+    const std::vector<std::pair<CharacterCell::Row, std::string>> faults{
+        {{"Ninth", "NINTH", objTelay, objIATelay}, "NINTH has no picture NinthFace"},
+        {{"Telay", "TELAY", objTelay, objIATelay, 1}, "TELAY has no picture TelayPortraitLocked"},
+    };
+    for (const auto& fault : faults) {
+        EXPECT_THAT([&] { requireCellPictures(std::array{fault.first}); },
+                    ThrowsMessage<std::out_of_range>(HasSubstr(fault.second)));
+    }
+    EXPECT_NO_THROW(
+        requireCellPictures(std::array<CharacterCell::Row, 1>{{{"Telay", "TELAY", objTelay, objIATelay}}}));
 }
 
 TEST(Versus, AClickSoonAfterAnotherPicksNothing) {

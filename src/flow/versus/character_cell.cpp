@@ -1,6 +1,9 @@
 // A cell for each character, and the pictures that each shows while it is open or locked.
 #include "flow/versus/character_cell.h"
 
+#include <stdexcept>
+#include <vector>
+
 namespace skyclash {
 namespace {
 
@@ -37,7 +40,27 @@ std::string pictureStem(const CharacterCell::Row& row, const Progress& look) {
     return "Hair" + std::to_string(look.hairNumber) + "Ropa" + std::to_string(look.ropaNumber);
 }
 
+// Checked as the program starts, like every other picture name, and not when the select screen opens.
+const bool everyCellHasItsPictures = (requireCellPictures(characters), true);
+
 }  // namespace
+
+void requireCellPictures(std::span<const CharacterCell::Row> rows) {
+    for (const CharacterCell::Row& row : rows) {
+        if (row.Character1 == objBase) continue;  // The catalog holds a set for every look.
+        std::vector<std::string> names{std::string(row.pictures) + "Face",
+                                       std::string(row.pictures) + "Portrait"};
+        if (row.unlocked > 0) names.push_back(std::string(row.pictures) + "PortraitLocked");
+        for (const std::string& name : names) {
+            try {
+                spriteNamed(name);
+            } catch (const std::out_of_range&) {
+                throw std::out_of_range("the select screen's cell " + std::string(row.name) +
+                                        " has no picture " + name + " (common/sprites/portrait_sprites.cpp)");
+            }
+        }
+    }
+}
 
 // Nothing is unlocked while this screen is up, so a cell settles its pictures once.
 CharacterCell::CharacterCell(Game& owner, const Row& character, Vec2 at)

@@ -30,6 +30,10 @@ public:
 
 void placeCharacterCells(Game& game);
 
+/// Throws std::out_of_range, naming the cell and the picture, if a cell's tile or portraits are not in the
+/// sprite catalog. The cells of the select screen pass through it as the program starts.
+void requireCellPictures(std::span<const CharacterCell::Row> rows);
+
 /// The cell nearest to a point, however far off that is.
 const CharacterCell& nearestCell(const Room& room, Vec2 point);
 
