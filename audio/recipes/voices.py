@@ -41,7 +41,7 @@ RECIPES = {
         "f 90, ay 220 146 168, n 60 160, ax 50 146, l 90 128, "
         "r 110 118, aw 380 160 170 142 112, n 130 94, d 70 86"),
     # A vowel is short before a voiceless stop; drawn out, it makes "five" of "fight".
-    "soundFight": call(1.2, "Fight!", "f 130, ay 170 176 190 160, t 160",
+    "soundFight": call(1.2, "Fight!", "f 100, ay 170 176 190 160, t 160",
         Layer(drum(CRASH), -21, 1.0, at=0.13),
         Layer(orchestra_hit(52), -19, 0.3, at=0.13)),
     # A win call and the flawless call share the five seconds after a knock-out.

@@ -40,7 +40,7 @@ endfor
 """
 
 # The voice hisses low, and brightened it would say "sh"; these are played faster to sharpen them.
-HISS_SPEED = {"s": 1.4, "z": 1.4, "f": 1.3, "t": 1.2}
+HISS_SPEED = {"s": 1.4, "z": 1.4, "f": 1.15}
 
 # Evens out the syllables, then adds the presence and the grit of a raised voice.
 PROJECTION = (
