@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "platform/background.h"
 #include "platform/console.h"
@@ -56,10 +57,10 @@ void AtlasDecoding::take(const std::string& atlas, AtlasDecoding& from) {
     auto index = from.indices_.extract(atlas);
     if (index.empty()) return;
     indices_.insert(std::move(index));
-    for (Page& page : from.pages_) {
-        if (page.atlas == atlas) pages_.push_back(std::move(page));
-    }
-    std::erase_if(from.pages_, [&](const Page& page) { return page.atlas == atlas; });
+    const auto taken = std::stable_partition(from.pages_.begin(), from.pages_.end(),
+                                             [&](const Page& page) { return page.atlas != atlas; });
+    std::move(taken, from.pages_.end(), std::back_inserter(pages_));
+    from.pages_.erase(taken, from.pages_.end());
 }
 
 Atlases::Atlases(SDL_Renderer* renderer, std::filesystem::path folder, DebugLog& log, AtlasDecoding early)
