@@ -1,5 +1,6 @@
 // The on-screen keys. They double as the list of controls, so each shows its letter and what it does.
-// The game draws them at half alpha: only white on near-black survives that on every arena.
+// The game draws them at half alpha while a finger is on the screen, and fainter still while none is: only
+// white on near-black survives that on every arena.
 #include <algorithm>
 #include <array>
 
