@@ -22,6 +22,8 @@ struct EveryCharacter : testing::TestWithParam<std::tuple<int, int, int>> {
     static void place(Match& match, Vec2 offset, double y = midAir) {
         const Vec2 half{offset.x * std::get<1>(GetParam()) / 2, offset.y / 2};
         match.place(Vec2{900, y} - half, Vec2{900, y} + half);
+        // A wall would put a fighter back, and the foe would no longer be where the case says.
+        EXPECT_EQ(match.opponent().position - match.player().position, half * 2);
     }
 
     /// Mashes the attack key, and lists the poses in which player one's first `hits` hits land.
@@ -48,7 +50,7 @@ TEST_P(EveryCharacter, LandsTheGroundChainAsPlayerOne) {
 TEST_P(EveryCharacter, LandsTheAirChainThroughBothTeleportsAtAnyAngle) {
     for (const Vec2 offset : {Vec2{33, 0}, Vec2{4, -56}, Vec2{4, 56}, Vec2{0, 56}, Vec2{33, -30}}) {
         Match match(mirrorMatch());
-        place(match, offset, 540);
+        place(match, offset);
         EXPECT_THAT(landedByMashing(match, 5),
                     ElementsAre(Pose::Air1, Pose::Air2, Pose::Air3, Pose::Ground4, Pose::Ground5))
             << "with the foe at " << offset.x << ", " << offset.y;
