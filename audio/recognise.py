@@ -14,7 +14,7 @@ from random import Random
 from recipes import voices
 from studio import sox
 
-PACKAGES = "pocketsphinx pocketsphinx-en-us praat sox libsox-fmt-base"
+PACKAGES = "pocketsphinx pocketsphinx-en-us flite praat sox libsox-fmt-base"
 AUDIO = Path(__file__).resolve().parent
 RENDERED = AUDIO / "rendered"
 MODEL = Path("/usr/share/pocketsphinx/model/en-us")
