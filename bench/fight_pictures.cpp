@@ -65,7 +65,7 @@ private:
 void cinematicIn(Camera& camera, int arena) {
     Match match;
     match.game.setBackground(RoomId::Fight_LocalVS, match.global.mapas.at(arena));
-    match.place({640, 520}, {1180, floorLevel});
+    match.place({640, midAir}, {1180, floorLevel});
     match.launch(Side::Player1, Slot::First);
     match.runUntil([&] { return match.mode() != FightMode::Running; }, 3);
     for (int frame = 1; frame <= cinematicFramesShown; ++frame) {
@@ -112,8 +112,8 @@ int main(int argc, char** argv) {
         Camera camera(argv[1]);
         for (int arena = 0; arena < arenasShown; ++arena) cinematicIn(camera, arena);
         const std::array endings{
-            Ending{"won-in-the-air", 1, {700, 480}, {900, 560}, Side::Player2},
-            Ending{"lost-in-the-air", 3, {700, 600}, {900, 480}, Side::Player1},
+            Ending{"won-in-the-air", 1, {700, ceilingLevel}, {900, midAir}, Side::Player2},
+            Ending{"lost-in-the-air", 3, {700, midAir}, {900, ceilingLevel}, Side::Player1},
             Ending{"won-on-the-ground", 5, {780, floorLevel}, {840, floorLevel}, Side::Player2},
         };
         for (const Ending& ending : endings) endingOf(camera, ending);
