@@ -1,4 +1,5 @@
-// The mixer's output, recorded through SDL's disk driver. Every test sound is a pure tone of its own pitch.
+// The mixer's output, recorded through SDL's disk driver. Most test sounds are a pure tone of a pitch of
+// their own.
 #include "platform/audio/mixer.h"
 
 #include <gmock/gmock.h>
@@ -20,7 +21,9 @@ constexpr Sound whiff{"whiff"};
 constexpr Sound call{"call", Sound::Kind::Announcer};
 constexpr Sound track{"track", Sound::Kind::Music};
 constexpr Sound murmur{"murmur"};
-constexpr std::array catalog{shot, whiff, call, track, murmur};
+constexpr Sound hum{"hum"};
+constexpr Sound hush{"hush", Sound::Kind::Announcer};
+constexpr std::array catalog{shot, whiff, call, track, murmur, hum, hush};
 
 constexpr double shotPitch = 1000;
 constexpr double whiffPitch = 3700;
@@ -29,21 +32,21 @@ constexpr double trackPitch = 400;
 constexpr int tenthOfASecond = sampleRate / 10;
 constexpr int bytesPerFrame = 2 * sizeof(float);
 
-/// A second of `sample`, which gives each sample from its number, as a mono WAV file. SDL goes by a file's
+/// `frames` of `sample`, which gives each sample from its number, as a mono WAV file. SDL goes by a file's
 /// content, not by its name.
-std::string wave(auto sample) {
+std::string wave(auto sample, int frames = sampleRate) {
     std::string file;
     const auto put = [&file](std::uint32_t value, unsigned bytes) {
         for (unsigned i = 0; i < bytes; ++i) file += static_cast<char>(value >> 8 * i);
     };
-    constexpr int size = 2 * sampleRate;
+    const int size = 2 * frames;
     file += "RIFF";
     put(36 + size, 4);
     file += "WAVEfmt ";
     for (const int field : {16, 0x1'0001, sampleRate, 2 * sampleRate, 0x10'0002}) put(field, 4);
     file += "data";
     put(size, 4);
-    for (int i = 0; i < sampleRate; ++i) put(std::lround(INT16_MAX * sample(i)), 2);
+    for (int i = 0; i < frames; ++i) put(std::lround(INT16_MAX * sample(i)), 2);
     return file;
 }
 
@@ -57,6 +60,11 @@ std::string hiss() {
     std::minstd_rand noise;
     return wave([&noise](int /*i*/) { return std::uniform_real_distribution(-0.02, 0.02)(noise); });
 }
+
+/// A steady level: what comes out of it is the gain that it is given.
+constexpr double humLevel = 0.25;
+/// So short that a loop of it turns several times in every buffer that SDL mixes.
+constexpr int humFrames = sampleRate / 100;
 
 /// How many of the 16-bit levels from -400 to 400 the samples touch.
 int levelsNearSilence(std::span<const double> samples) {
@@ -78,6 +86,8 @@ struct Mixing : testing::Test {
         folder.write("call.ogg", tone(callPitch));
         folder.write("track.ogg", tone(trackPitch));
         folder.write("murmur.ogg", hiss());
+        folder.write("hum.ogg", wave([](int /*i*/) { return humLevel; }, humFrames));
+        folder.write("hush.ogg", wave([](int /*i*/) { return 0; }));
     }
 
     /// A tenth of a second of what is coming out now.
@@ -168,6 +178,30 @@ TEST_F(Mixing, TheAnnouncerLowersTheOtherEffectsButNotTheMusic) {
     EXPECT_NEAR(shotAgainstTrack(), 0.4, 0.05);
     EXPECT_TRUE(eventually([&] { return !mixer.isPlaying(call); }));
     EXPECT_NEAR(shotAgainstTrack(), 1, 0.05);
+}
+
+TEST_F(Mixing, TheOtherEffectsStepBackAndForwardWithoutAJolt) {
+    Mixer mixer = open();
+    mixer.play(hum, 1, Audio::Repeat::Loop);
+    listen();
+    mixer.play(hush, 10, Audio::Repeat::Once);
+    EXPECT_TRUE(eventually([&] { return !mixer.isPlaying(hush); }));
+    listen();
+
+    const std::vector<double> heard = readRecording(folder / "output");
+    const auto start = std::ranges::find_if(heard, [](double sample) { return sample != 0; });
+    ASSERT_NE(start, heard.end());
+    const double full = *start;
+    constexpr double rounding = 1e-6;
+    const auto under =
+        std::find_if(start, heard.end(), [&](double sample) { return sample <= 0.4 * full + rounding; });
+    ASSERT_NE(under, heard.end()) << "it never stepped back all the way";
+    const auto rises = [](double before, double after) { return after > before + rounding; };
+    const auto falls = [](double before, double after) { return after < before - rounding; };
+    EXPECT_TRUE(std::adjacent_find(start, under, rises) == under) << "it stepped back unevenly";
+    EXPECT_TRUE(std::adjacent_find(under, heard.end(), falls) == heard.end())
+        << "it stepped forward unevenly";
+    EXPECT_NEAR(heard.back(), full, rounding);
 }
 
 TEST_F(Mixing, WithoutADeviceItWarnsOnceAndEveryCallIsHarmless) {

@@ -122,10 +122,13 @@ void Mixer::finishMix(void* mixer, Uint8* bytes, int size) {
     self.framesMixed_ += size / bytesPerFrame;
 }
 
-void Mixer::stepBackForCall(int /*channel*/, void* bytes, int size, void* mixer) {
-    const auto& self = *static_cast<const Mixer*>(mixer);
+void Mixer::stepBackForCall(int channel, void* bytes, int size, void* mixer) {
+    auto& self = *static_cast<Mixer*>(mixer);
     const std::span<float> samples = samplesOf(bytes, size);
-    std::int64_t frame = self.framesMixed_;
+    Handed& handed = self.handed_.at(channel);
+    if (handed.buffer != self.framesMixed_) handed = {self.framesMixed_, 0};
+    std::int64_t frame = handed.buffer + handed.frames;
+    handed.frames += static_cast<std::int64_t>(samples.size()) / stereo;
     for (std::size_t i = 0; i + 1 < samples.size(); i += stereo, ++frame) {
         const float level = self.effectLevelAt(frame);
         samples[i] *= level;

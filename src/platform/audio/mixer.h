@@ -40,6 +40,13 @@ private:
         std::uint64_t order = 0;
     };
 
+    /// How much of a voice SDL has handed its effects in the buffer that it is mixing. A looping voice comes
+    /// in pieces, a new one at each turn of its loop, and each piece is only told its own length.
+    struct Handed {
+        std::int64_t buffer = -1;  ///< The frame at which that buffer starts.
+        std::int64_t frames = 0;
+    };
+
     bool openDevice();
     /// Limits the mix, and counts it. SDL calls it on the audio thread once all voices are mixed.
     static void finishMix(void* mixer, Uint8* bytes, int size);
@@ -59,6 +66,7 @@ private:
     std::atomic<std::int64_t> framesMixed_ = 0;
     std::atomic<std::int64_t> callStart_ = 0;  ///< The frames in which the announcer speaks.
     std::atomic<std::int64_t> callEnd_ = 0;
+    std::array<Handed, voiceCount> handed_;  ///< Belongs to the audio thread.
     bool open_ = false;
     std::shared_future<Effects> effects_;
     std::array<Voice, voiceCount> voices_;
