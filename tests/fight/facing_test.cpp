@@ -1,5 +1,9 @@
-// Which way player one turns to strike and to fire, after the opponent has crossed over to its other side.
+// Which way player one turns to strike and to fire after the opponent has crossed over to its other side, and
+// which way its teleport hits leave it facing.
 #include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
 
 #include "fight/combat/projectile_types.h"
 #include "fight/fighter/player/player_states.h"
@@ -58,6 +62,32 @@ TEST(Facing, AWindUpFacesTheBeamThatItFires) {
         EXPECT_TRUE(match.shows("BaseSpecial1Hold"));
         EXPECT_TRUE(match.facesTheOpponent()) << "crossed from " << before;
         EXPECT_EQ(match.count(before > 0 ? objPlayer1Special2 : objPlayer1Special1), 1);
+    }
+}
+
+// The roster's own teleport hits keep `facing` from the hit before; the default fighter's, which two of the
+// roster hold, set it again.
+TEST(Facing, OnlyTheRostersOwnTeleportHitsLeaveItAsItWas) {
+    using enum FighterNumber;
+    for (const FighterNumber who :
+         {objBase, objBoss1, objBoss2, objTelay, objSting, objQuenthar, objRogue, objFinalBoss}) {
+        const bool ownHits = who != objBase && who != objBoss2 && who != objTelay;
+        for (const State* MoveSlots::*move : {&MoveSlots::attack4, &MoveSlots::attack5}) {
+            std::vector<int> after;
+            std::string_view hit;
+            for (const int before : {-1, 1}) {
+                Match match({.player1 = who});
+                match.place({900, midAir}, {900 + closeBy, midAir});
+                match.player().facing = before;
+                match.player().state = match.player().moves.*move;
+                hit = match.player().state->name;
+                match.run();
+                after.push_back(match.player().facing);
+            }
+            const std::vector<int> kept{-1, 1};
+            const std::vector<int> setAgain(2, after.front());
+            EXPECT_EQ(after, ownHits ? kept : setAgain) << hit;
+        }
     }
 }
 
