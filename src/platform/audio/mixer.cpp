@@ -2,6 +2,7 @@
 #include "platform/audio/mixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <tuple>
 
@@ -14,6 +15,7 @@ constexpr int sampleRate = 44100;
 constexpr int stereo = 2;
 constexpr int samplesPerBuffer = 1024;
 constexpr int bytesPerFrame = stereo * sizeof(float);
+constexpr float fullScale = 32767;  // The kept effects are 16-bit.
 
 // The voices are mixed in floating point, which has room for any sum at full resolution, and the limiter
 // sets the level of the whole once.
@@ -53,6 +55,7 @@ Mixer::~Mixer() {
         stopAll();
         effects_.wait();
         effects_ = {};
+        for (Voice& voice : voices_) voice.chunk.reset();  // While the mixer that knows them is open.
         Mix_CloseAudio();
     }
     Mix_Quit();
@@ -144,10 +147,10 @@ float Mixer::effectLevelAt(std::int64_t frame) const {
     return 1 - back * (1 - levelUnderCall);
 }
 
-void Mixer::markCall(const Mix_Chunk& call) {
+void Mixer::markCall(std::size_t samples) {
     const std::int64_t now = framesMixed_;
     if (now >= callEnd_) callStart_ = now;
-    callEnd_ = std::max<std::int64_t>(callEnd_, now + call.alen / bytesPerFrame);
+    callEnd_ = std::max<std::int64_t>(callEnd_, now + static_cast<std::int64_t>(samples / stereo));
 }
 
 std::filesystem::path Mixer::fileOf(Sound sound) const {
@@ -158,10 +161,28 @@ Mixer::Effects Mixer::decode(std::span<const Sound> catalog) const {
     Effects effects;
     for (const Sound sound : catalog) {
         if (sound.kind == Sound::Kind::Music) continue;
-        effects[sound.name].reset(Mix_LoadWAV(fileOf(sound).c_str()));
-        if (!effects[sound.name]) failWithSdlError("cannot load the sound " + fileOf(sound).string());
+        const Owned<Mix_Chunk, Mix_FreeChunk> decoded(Mix_LoadWAV(fileOf(sound).c_str()));
+        if (!decoded) failWithSdlError("cannot load the sound " + fileOf(sound).string());
+        const std::span<const float> samples = samplesOf(decoded->abuf, static_cast<int>(decoded->alen));
+        std::vector<std::int16_t>& kept = effects[sound.name];
+        kept.reserve(samples.size());
+        for (const float sample : samples) {
+            kept.push_back(static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.F, 1.F) * fullScale)));
+        }
     }
     return effects;
+}
+
+Mix_Chunk& Mixer::load(int channel, const std::vector<std::int16_t>& effect) {
+    Voice& voice = voices_.at(channel);
+    voice.chunk.reset();
+    voice.samples.resize(effect.size());
+    std::ranges::transform(effect, voice.samples.begin(),
+                           [](std::int16_t sample) { return static_cast<float>(sample) / fullScale; });
+    voice.chunk.reset(Mix_QuickLoad_RAW(static_cast<Uint8*>(static_cast<void*>(voice.samples.data())),
+                                        static_cast<Uint32>(voice.samples.size() * sizeof(float))));
+    if (!voice.chunk) failWithSdlError("cannot play a sound");
+    return *voice.chunk;
 }
 
 void Mixer::playTrack(Sound track, int loops) {
@@ -174,17 +195,21 @@ void Mixer::playTrack(Sound track, int loops) {
 void Mixer::playEffect(Sound effect, int priority, int loops) {
     const auto channel = channelFor(priority);
     if (!channel) return;
-    Mix_Chunk& chunk = *effects_.get().at(effect.name);
+    const std::vector<std::int16_t>& samples = effects_.get().at(effect.name);
     // A channel's effects go when its sound does; so they are set while it is silent, before a sound starts.
     Mix_HaltChannel(*channel);
     Mix_UnregisterAllEffects(*channel);
+    Mix_Chunk& chunk = load(*channel, samples);
     if (effect.kind == Sound::Kind::Announcer) {
-        markCall(chunk);
+        markCall(samples.size());
     } else {
         Mix_RegisterEffect(*channel, stepBackForCall, nullptr, this);
     }
     Mix_PlayChannel(*channel, &chunk, loops);
-    voices_.at(*channel) = {effect, priority, ++effectsStarted_};
+    Voice& voice = voices_.at(*channel);
+    voice.sound = effect;
+    voice.priority = priority;
+    voice.order = ++effectsStarted_;
 }
 
 // A free voice; failing that, the oldest of the least important, unless even that outranks the newcomer.

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <future>
+#include <vector>
 
 #include "platform/audio/limiter.h"
 #include "platform/console.h"
@@ -31,13 +32,17 @@ public:
     bool isPlaying(Sound sound) const override;
 
 private:
-    using Effects = std::map<std::string_view, Owned<Mix_Chunk, Mix_FreeChunk>>;
+    /// The effects as they are kept: 16-bit samples at the device's rate, half the size of the floats that
+    /// the device mixes. A voice widens its sound to floats as it starts it.
+    using Effects = std::map<std::string_view, std::vector<std::int16_t>>;
 
     /// What a channel of the mixer was last given.
     struct Voice {
         Sound sound;
         int priority = 0;
         std::uint64_t order = 0;
+        std::vector<float> samples;  ///< The sound, widened; it lives as long as the channel plays it.
+        Owned<Mix_Chunk, Mix_FreeChunk> chunk;  ///< Borrows `samples`.
     };
 
     /// How much of a voice SDL has handed its effects in the buffer that it is mixing. A looping voice comes
@@ -53,9 +58,11 @@ private:
     /// Lowers an effect while the announcer speaks. SDL calls it on the audio thread for each voice.
     static void stepBackForCall(int channel, void* bytes, int size, void* mixer);
     float effectLevelAt(std::int64_t frame) const;
-    void markCall(const Mix_Chunk& call);
+    void markCall(std::size_t samples);
     std::filesystem::path fileOf(Sound sound) const;
     Effects decode(std::span<const Sound> catalog) const;
+    /// Gives the channel its own copy of the effect in the device's floats, once it is silent.
+    Mix_Chunk& load(int channel, const std::vector<std::int16_t>& effect);
     void playTrack(Sound track, int loops);
     void playEffect(Sound effect, int priority, int loops);
     std::optional<int> channelFor(int priority) const;
