@@ -123,6 +123,19 @@ void Mixer::finishMix(void* mixer, Uint8* bytes, int size) {
     auto& self = *static_cast<Mixer*>(mixer);
     self.limiter_.process(samplesOf(bytes, size));
     self.framesMixed_ += size / bytesPerFrame;
+    // Some voices were mixed before a new call was noted, so all of them step back together from the next
+    // buffer on, a buffer after the call begins.
+    if (self.callHeardUntil_ > self.callEnd_) {
+        if (self.framesMixed_ >= self.callEnd_) self.callStart_ = self.framesMixed_;
+        self.callEnd_ = self.callHeardUntil_;
+    }
+}
+
+// A voice given a sound starts it at the beginning of the next buffer that SDL mixes.
+void Mixer::markCall(int channel, void* /*bytes*/, int /*size*/, void* mixer) {
+    auto& self = *static_cast<Mixer*>(mixer);
+    const std::int64_t frames = self.callsToMark_.at(channel).exchange(0);
+    if (frames > 0) self.callHeardUntil_ = std::max(self.callHeardUntil_, self.framesMixed_ + frames);
 }
 
 void Mixer::stepBackForCall(int channel, void* bytes, int size, void* mixer) {
@@ -145,12 +158,6 @@ float Mixer::effectLevelAt(std::int64_t frame) const {
     };
     const float back = std::min(stepped(frame - callStart_), stepped(callEnd_ - frame));
     return 1 - back * (1 - levelUnderCall);
-}
-
-void Mixer::markCall(std::size_t samples) {
-    const std::int64_t now = framesMixed_;
-    if (now >= callEnd_) callStart_ = now;
-    callEnd_ = std::max<std::int64_t>(callEnd_, now + static_cast<std::int64_t>(samples / stereo));
 }
 
 std::filesystem::path Mixer::fileOf(Sound sound) const {
@@ -201,7 +208,8 @@ void Mixer::playEffect(Sound effect, int priority, int loops) {
     Mix_UnregisterAllEffects(*channel);
     Mix_Chunk& chunk = load(*channel, samples);
     if (effect.kind == Sound::Kind::Announcer) {
-        markCall(samples.size());
+        callsToMark_.at(*channel) = chunk.alen / bytesPerFrame;
+        Mix_RegisterEffect(*channel, markCall, nullptr, this);
     } else {
         Mix_RegisterEffect(*channel, stepBackForCall, nullptr, this);
     }

@@ -57,8 +57,9 @@ private:
     static void finishMix(void* mixer, Uint8* bytes, int size);
     /// Lowers an effect while the announcer speaks. SDL calls it on the audio thread for each voice.
     static void stepBackForCall(int channel, void* bytes, int size, void* mixer);
+    /// Notes when a call is first mixed. SDL calls it on the audio thread for the announcer's voice.
+    static void markCall(int channel, void* bytes, int size, void* mixer);
     float effectLevelAt(std::int64_t frame) const;
-    void markCall(std::size_t samples);
     std::filesystem::path fileOf(Sound sound) const;
     Effects decode(std::span<const Sound> catalog) const;
     /// Gives the channel its own copy of the effect in the device's floats, once it is silent.
@@ -69,11 +70,18 @@ private:
     void forEachChannelOf(Sound sound, auto action) const;
 
     std::filesystem::path folder_;
-    Limiter limiter_;  ///< Belongs to the audio thread while the device is open.
-    std::atomic<std::int64_t> framesMixed_ = 0;
-    std::atomic<std::int64_t> callStart_ = 0;  ///< The frames in which the announcer speaks.
-    std::atomic<std::int64_t> callEnd_ = 0;
-    std::array<Handed, voiceCount> handed_;  ///< Belongs to the audio thread.
+    /// The length of a call just given to a voice, until the audio thread notes when it is heard.
+    std::array<std::atomic<std::int64_t>, voiceCount> callsToMark_{};
+
+    // These belong to the audio thread while the device is open.
+    Limiter limiter_;
+    std::int64_t framesMixed_ = 0;
+    std::int64_t callHeardUntil_ = 0;  ///< Where the calls noted so far end.
+    std::int64_t callStart_ = 0;       ///< The frames over which the other effects step back.
+    std::int64_t callEnd_ = 0;
+    std::array<Handed, voiceCount> handed_;
+
+    // And these to the game's thread.
     bool open_ = false;
     std::shared_future<Effects> effects_;
     std::array<Voice, voiceCount> voices_;
