@@ -26,7 +26,8 @@ public:
     }
 
 private:
-    /// What is left of a peak after one sample: six decibels come back in about a sixth of a second.
+    /// What is left of a peak after one frame, a sample of each side: six decibels come back in about a sixth
+    /// of a second.
     static constexpr float release = 0.9999F;
 
     float gain_;
