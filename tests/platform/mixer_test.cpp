@@ -79,17 +79,28 @@ double largestStep(std::span<const double> samples) {
 class AudioThreadAllocations {
 public:
     AudioThreadAllocations() {
-        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
-        SDL_SetMemoryFunctions(counted<&malloc_>, counted<&calloc_>, counted<&realloc_>, free_);
+        SDL_GetMemoryFunctions(&hooked_.malloc, &hooked_.calloc, &hooked_.realloc, &hooked_.free);
+        SDL_SetMemoryFunctions(counted<&Hooked::malloc>, counted<&Hooked::calloc>, counted<&Hooked::realloc>,
+                               hooked_.free);
     }
-    ~AudioThreadAllocations() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+    ~AudioThreadAllocations() {
+        SDL_SetMemoryFunctions(hooked_.malloc, hooked_.calloc, hooked_.realloc, hooked_.free);
+    }
     AudioThreadAllocations(const AudioThreadAllocations&) = delete;
     AudioThreadAllocations& operator=(const AudioThreadAllocations&) = delete;
 
-    static int count() { return count_; }
-    static void reset() { count_ = 0; }
+    static int count() { return hooked_.count; }
+    static void reset() { hooked_.count = 0; }
 
 private:
+    struct Hooked {
+        SDL_malloc_func malloc;
+        SDL_calloc_func calloc;
+        SDL_realloc_func realloc;
+        SDL_free_func free;
+        std::atomic<int> count;
+    };
+
     /// SDL names the thread on which it mixes a playing device "SDLAudioP" and the device's number.
     static bool onAudioThread() {
         std::array<char, 16> name{};
@@ -97,17 +108,15 @@ private:
         return std::string_view(name.data()).starts_with("SDLAudioP");
     }
 
-    template <auto* original>
+    template <auto original>
     static void* counted(auto... arguments) {
-        if (onAudioThread()) ++count_;
-        return (*original)(arguments...);
+        if (onAudioThread()) ++hooked_.count;
+        return (hooked_.*original)(arguments...);
     }
 
-    static inline SDL_malloc_func malloc_;
-    static inline SDL_calloc_func calloc_;
-    static inline SDL_realloc_func realloc_;
-    static inline SDL_free_func free_;
-    static inline std::atomic<int> count_;
+    // SDL's hooks are plain functions, with no data of their own.
+    // NOLINTNEXTLINE(*-avoid-non-const-global-variables)
+    static inline Hooked hooked_;
 };
 
 /// How many of the 16-bit levels from -400 to 400 the samples touch.
