@@ -3,6 +3,7 @@
 #include "platform/audio/mixer.h"
 
 #include <gmock/gmock.h>
+#include <sys/prctl.h>
 
 #include <random>
 #include <set>
@@ -66,6 +67,58 @@ constexpr double humLevel = 0.25;
 /// So short that a loop of it turns several times in every buffer that SDL mixes.
 constexpr int humFrames = sampleRate / 100;
 
+/// The largest step from one sample to the next.
+double largestStep(std::span<const double> samples) {
+    double largest = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    return largest;
+}
+
+/// Counts what SDL and its mixer allocate on SDL's audio thread while it lives.
+class AudioThreadAllocations {
+public:
+    AudioThreadAllocations() {
+        SDL_GetMemoryFunctions(&hooked_.malloc, &hooked_.calloc, &hooked_.realloc, &hooked_.free);
+        SDL_SetMemoryFunctions(counted<&Hooked::malloc>, counted<&Hooked::calloc>, counted<&Hooked::realloc>,
+                               hooked_.free);
+    }
+    ~AudioThreadAllocations() {
+        SDL_SetMemoryFunctions(hooked_.malloc, hooked_.calloc, hooked_.realloc, hooked_.free);
+    }
+    AudioThreadAllocations(const AudioThreadAllocations&) = delete;
+    AudioThreadAllocations& operator=(const AudioThreadAllocations&) = delete;
+
+    static int count() { return hooked_.count; }
+    static void reset() { hooked_.count = 0; }
+
+private:
+    struct Hooked {
+        SDL_malloc_func malloc;
+        SDL_calloc_func calloc;
+        SDL_realloc_func realloc;
+        SDL_free_func free;
+        std::atomic<int> count;
+    };
+
+    /// SDL names the thread on which it mixes a playing device "SDLAudioP" and the device's number.
+    static bool onAudioThread() {
+        std::array<char, 16> name{};
+        prctl(PR_GET_NAME, name.data());
+        return std::string_view(name.data()).starts_with("SDLAudioP");
+    }
+
+    template <auto original>
+    static void* counted(auto... arguments) {
+        if (onAudioThread()) ++hooked_.count;
+        return (hooked_.*original)(arguments...);
+    }
+
+    // SDL's hooks are plain functions, with no data of their own.
+    // NOLINTNEXTLINE(*-avoid-non-const-global-variables)
+    static inline Hooked hooked_;
+};
+
 /// How many of the 16-bit levels from -400 to 400 the samples touch.
 int levelsNearSilence(std::span<const double> samples) {
     constexpr int reach = 400;
@@ -90,11 +143,11 @@ struct Mixing : testing::Test {
         folder.write("hush.ogg", wave([](int /*i*/) { return 0; }));
     }
 
+    /// How many frames have been written so far.
+    std::size_t recorded() const { return std::filesystem::file_size(folder / "output") / bytesPerFrame; }
+
     /// A tenth of a second of what is coming out now.
     std::vector<double> listen() const {
-        const auto recorded = [this] {
-            return std::filesystem::file_size(folder / "output") / bytesPerFrame;
-        };
         const auto until = recorded() + 2 * tenthOfASecond;
         EXPECT_TRUE(eventually([&] { return recorded() >= until; }));
         const std::vector<double> all = readRecording(folder / "output");
@@ -165,19 +218,97 @@ TEST_F(Mixing, KeepsEveryLevelOfAQuietSound) {
     EXPECT_GT(levelsNearSilence(listen()), 700) << "of 801";
 }
 
-TEST_F(Mixing, TheAnnouncerLowersTheOtherEffectsButNotTheMusic) {
+TEST_F(Mixing, TheAnnouncerLowersTheOtherEffectsAndTheMusicEachByItsOwnStep) {
     Mixer mixer = open();
     mixer.play(track, 1, Audio::Repeat::Loop);
     mixer.play(shot, 1, Audio::Repeat::Loop);
-    const auto shotAgainstTrack = [this] {
+    const auto against = [this](double pitch, double reference) {
         const std::vector<double> heard = listen();
-        return amplitudeOf(shotPitch, heard) / amplitudeOf(trackPitch, heard);
+        return amplitudeOf(pitch, heard) / amplitudeOf(reference, heard);
     };
-    EXPECT_NEAR(shotAgainstTrack(), 1, 0.05);
+    EXPECT_NEAR(against(shotPitch, trackPitch), 1, 0.05);
     mixer.play(call, 10, Audio::Repeat::Once);
-    EXPECT_NEAR(shotAgainstTrack(), 0.4, 0.05);
+    const std::vector<double> underCall = listen();
+    const double callLevel = amplitudeOf(callPitch, underCall);
+    EXPECT_NEAR(amplitudeOf(shotPitch, underCall) / callLevel, 0.4, 0.02) << "8 dB down";
+    EXPECT_NEAR(amplitudeOf(trackPitch, underCall) / callLevel, Mixer::musicLevelUnderCall, 0.02);
     EXPECT_TRUE(eventually([&] { return !mixer.isPlaying(call); }));
-    EXPECT_NEAR(shotAgainstTrack(), 1, 0.05);
+    EXPECT_NEAR(against(shotPitch, trackPitch), 1, 0.05);
+}
+
+// Giving up a fight stops every sound, and the next screen's must not stay down for the rest of the call.
+TEST_F(Mixing, AStoppedCallLetsTheOtherSoundsBackUp) {
+    const std::array stops = {
+        +[](Mixer& mixer) { mixer.stop(hush); },
+        +[](Mixer& mixer) {
+            mixer.stopAll();
+            mixer.play(hum, 1, Audio::Repeat::Loop);
+        },
+    };
+    for (const auto stopTheCall : stops) {
+        Mixer mixer = open();
+        mixer.play(hum, 1, Audio::Repeat::Loop);
+        const double full = listen().back();
+        mixer.play(hush, 10, Audio::Repeat::Once);
+        EXPECT_LT(listen().back(), 0.5 * full) << "it never stepped back";
+        stopTheCall(mixer);
+        EXPECT_FALSE(mixer.isPlaying(hush));
+        EXPECT_NEAR(listen().back(), full, 1e-6);
+    }
+}
+
+// Stopping a sound dead would leave a step in the wave, which is heard as a tick.
+TEST_F(Mixing, AStoppedSoundFadesOutAtOnceAndWithoutATick) {
+    const std::array stops = {
+        +[](Mixer& mixer) { mixer.stop(hum); },
+        +[](Mixer& mixer) { mixer.stopAll(); },
+    };
+    for (const auto stopTheHum : stops) {
+        Mixer mixer = open();
+        mixer.play(hum, 1, Audio::Repeat::Loop);
+        const double full = listen().back();
+        const std::size_t stoppedAt = recorded();
+        stopTheHum(mixer);
+        EXPECT_FALSE(mixer.isPlaying(hum)) << "as soon as it is stopped, while it fades";
+        listen();
+
+        const std::vector<double> heard = readRecording(folder / "output");
+        const std::span after = std::span(heard).subspan(stoppedAt - 1);
+        EXPECT_EQ(after.back(), 0);
+        EXPECT_LT(largestStep(after), full / 50) << "it fades over more than fifty samples";
+        const auto silent = std::ranges::find(after, 0.0);
+        EXPECT_LT(silent - after.begin(), 2 * 1024 + sampleRate / 100) << "and within a buffer and 10 ms";
+    }
+}
+
+// An allocation can wait on a lock that the game's thread holds, and the sound would break up.
+TEST_F(Mixing, SteadyPlayAllocatesNothingOnTheAudioThread) {
+    const AudioThreadAllocations allocations;
+    Mixer mixer = open();
+    mixer.play(track, 1, Audio::Repeat::Loop);
+    for (const Sound sound : {shot, whiff, murmur, hum}) mixer.play(sound, 1, Audio::Repeat::Loop);
+    mixer.play(call, 10, Audio::Repeat::Loop);
+    listen();
+    AudioThreadAllocations::reset();
+    listen();
+    mixer.stop(whiff);
+    mixer.play(shot, 1, Audio::Repeat::Once);
+    listen();
+    EXPECT_EQ(AudioThreadAllocations::count(), 0);
+}
+
+// SDL's mixer keeps what it is given across a close, and the next device must not call into a mixer that is
+// gone.
+TEST_F(Mixing, LeavesNothingOfItselfWithTheLibraryOnceClosed) {
+    std::make_unique<Mixer>(folder.path(), catalog, console).reset();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
+    ASSERT_EQ(Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, 2, 1024, nullptr, 0), 0);
+    const Owned<Mix_Chunk, Mix_FreeChunk> level(Mix_LoadWAV((folder / "hum.ogg").c_str()));
+    ASSERT_NE(level, nullptr);
+    Mix_PlayChannel(0, level.get(), -1);
+    EXPECT_NEAR(peakOf(listen()), humLevel, 1e-4) << "at its own level, with nothing of the closed mixer's";
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 TEST_F(Mixing, TheOtherEffectsStepBackAndForwardWithoutAJolt) {

@@ -14,20 +14,18 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int stereo = 2;
 constexpr int samplesPerBuffer = 1024;
-constexpr int bytesPerFrame = stereo * sizeof(float);
 constexpr float fullScale = 32767;  // The kept effects are 16-bit.
 
 // The voices are mixed in floating point, which has room for any sum at full resolution, and the limiter
 // sets the level of the whole once.
 constexpr float masterLevel = 0.8F;
 
-// While the announcer speaks, the other effects step back, so that a call is heard over the first blows of
-// a fight. The music keeps its level. They step back and forward again over a fiftieth of a second.
-constexpr float levelUnderCall = 0.4F;  // -8 dB
-constexpr std::int64_t framesOfStep = sampleRate / 50;
+// The music and the effects step back under a call, and forward again, over a fiftieth of a second.
+constexpr float stepBackEachFrame = 50.F / sampleRate;
 
-constexpr int everyChannel = -1;
-constexpr int forever = -1;
+// A sound stopped or paused fades out over 5 ms rather than stopping dead, which would tick; one resumed
+// fades in again. A sound that starts is heard at once, as its own onset is short.
+constexpr float fadeEachFrame = 200.F / sampleRate;
 
 std::span<float> samplesOf(void* bytes, int size) {
     return {static_cast<float*>(bytes), static_cast<std::size_t>(size) / sizeof(float)};
@@ -52,10 +50,11 @@ Mixer::Mixer(std::filesystem::path folder, std::span<const Sound> catalog, Conso
 
 Mixer::~Mixer() {
     if (open_) {
-        stopAll();
+        // SDL_mixer keeps its post-mix function across a close and the next open, so it is taken back first.
+        // The library sets it under the device's lock, so once this returns the audio thread is done with us.
+        Mix_SetPostMix(nullptr, nullptr);
+        stream_.reset();
         effects_.wait();
-        effects_ = {};
-        for (Voice& voice : voices_) voice.chunk.reset();  // While the mixer that knows them is open.
         Mix_CloseAudio();
     }
     Mix_Quit();
@@ -64,46 +63,46 @@ Mixer::~Mixer() {
 
 void Mixer::play(Sound sound, int priority, Repeat repeat) {
     if (!open_) return;
-    const int loops = repeat == Repeat::Loop ? forever : 0;
     if (sound.kind == Sound::Kind::Music) {
-        playTrack(sound, loops);
+        playTrack(sound, repeat == Repeat::Loop ? -1 : 0);
     } else {
-        playEffect(sound, priority, loops);
+        playEffect(sound, priority, repeat == Repeat::Loop);
     }
 }
 
-void Mixer::forEachChannelOf(Sound sound, auto action) const {
-    for (int channel = 0; channel < voiceCount; ++channel) {
-        if (voices_.at(channel).sound == sound) action(channel);
+void Mixer::forEachVoiceOf(Sound sound, auto action) {
+    const std::scoped_lock turn(turns_);
+    for (Voice& voice : voices_) {
+        if (voice.sound == sound) action(voice.playing);
     }
 }
 
 void Mixer::stop(Sound sound) {
     if (sound == track_) stream_.reset();
-    forEachChannelOf(sound, Mix_HaltChannel);
+    forEachVoiceOf(sound, [](Playhead& playhead) { playhead.stopped = true; });
 }
 
 void Mixer::stopAll() {
     stream_.reset();
-    if (open_) Mix_HaltChannel(everyChannel);
+    const std::scoped_lock turn(turns_);
+    for (Voice& voice : voices_) voice.playing.stopped = true;
 }
 
 void Mixer::pause(Sound sound) {
     if (sound == track_) Mix_PauseMusic();
-    forEachChannelOf(sound, Mix_Pause);
+    forEachVoiceOf(sound, [](Playhead& playhead) { playhead.paused = true; });
 }
 
 void Mixer::resume(Sound sound) {
     if (sound == track_) Mix_ResumeMusic();
-    forEachChannelOf(sound, Mix_Resume);
+    forEachVoiceOf(sound, [](Playhead& playhead) { playhead.paused = false; });
 }
 
 bool Mixer::isPlaying(Sound sound) const {
-    bool heard = sound == track_ && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
-    forEachChannelOf(sound, [&heard](int channel) {
-        heard = heard || (Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0);
-    });
-    return heard;
+    if (sound == track_ && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0) return true;
+    const std::scoped_lock turn(turns_);
+    return std::ranges::any_of(
+        voices_, [sound](const Voice& voice) { return voice.sound == sound && voice.playing.heard(); });
 }
 
 bool Mixer::openDevice() {
@@ -112,52 +111,55 @@ bool Mixer::openDevice() {
             Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, stereo, samplesPerBuffer, nullptr, 0) == 0;
     if (!open_) return false;
     Mix_Init(MIX_INIT_OGG);  // Now, or two threads could both start the decoder on their first file.
-    Mix_AllocateChannels(voiceCount);
-    Mix_Volume(everyChannel, MIX_MAX_VOLUME);
     Mix_VolumeMusic(MIX_MAX_VOLUME);
     Mix_SetPostMix(finishMix, this);
     return true;
 }
 
+// SDL_mixer has mixed the music alone by now: it plays no effect, as its own path for stepping a voice
+// back would copy that voice into new memory at every buffer.
 void Mixer::finishMix(void* mixer, Uint8* bytes, int size) {
     auto& self = *static_cast<Mixer*>(mixer);
-    self.limiter_.process(samplesOf(bytes, size));
-    self.framesMixed_ += size / bytesPerFrame;
-    // Some voices were mixed before a new call was noted, so all of them step back together from the next
-    // buffer on, a buffer after the call begins.
-    if (self.callHeardUntil_ > self.callEnd_) {
-        if (self.framesMixed_ >= self.callEnd_) self.callStart_ = self.framesMixed_;
-        self.callEnd_ = self.callHeardUntil_;
-    }
-}
-
-// A voice given a sound starts it at the beginning of the next buffer that SDL mixes.
-void Mixer::markCall(int channel, void* /*bytes*/, int /*size*/, void* mixer) {
-    auto& self = *static_cast<Mixer*>(mixer);
-    const std::int64_t frames = self.callsToMark_.at(channel).exchange(0);
-    if (frames > 0) self.callHeardUntil_ = std::max(self.callHeardUntil_, self.framesMixed_ + frames);
-}
-
-void Mixer::stepBackForCall(int channel, void* bytes, int size, void* mixer) {
-    auto& self = *static_cast<Mixer*>(mixer);
     const std::span<float> samples = samplesOf(bytes, size);
-    Handed& handed = self.handed_.at(channel);
-    if (handed.buffer != self.framesMixed_) handed = {self.framesMixed_, 0};
-    std::int64_t frame = handed.buffer + handed.frames;
-    handed.frames += static_cast<std::int64_t>(samples.size()) / stereo;
-    for (std::size_t i = 0; i + 1 < samples.size(); i += stereo, ++frame) {
-        const float level = self.effectLevelAt(frame);
-        samples[i] *= level;
-        samples[i + 1] *= level;
+    {
+        const std::scoped_lock turn(self.turns_);
+        self.mixEffects(samples);
+    }
+    self.limiter_.process(samples);
+}
+
+// Frame by frame, so that a call steps the rest back from its first frame and a sound ends on its last.
+void Mixer::mixEffects(std::span<float> samples) {
+    const auto levelUnder = [this](float under) { return 1 - stepBack_ * (1 - under); };
+    for (; samples.size() >= stereo; samples = samples.subspan(stereo)) {
+        const bool callHeard = std::ranges::any_of(
+            voices_, [](const Voice& voice) { return voice.playing.heard() && !voice.playing.heldBack; });
+        stepBack_ = std::clamp(stepBack_ + (callHeard ? stepBackEachFrame : -stepBackEachFrame), 0.F, 1.F);
+        samples[0] *= levelUnder(musicLevelUnderCall);
+        samples[1] *= levelUnder(musicLevelUnderCall);
+        const float effectLevel = levelUnder(levelUnderCall);
+        for (Voice& voice : voices_) {
+            for (Playhead* playhead : {&voice.playing, &voice.fading}) {
+                if (!playhead->over())
+                    playhead->mixInto(samples.data(), playhead->heldBack ? effectLevel : 1);
+            }
+        }
     }
 }
 
-float Mixer::effectLevelAt(std::int64_t frame) const {
-    const auto stepped = [](std::int64_t frames) {
-        return std::clamp(static_cast<float>(frames) / static_cast<float>(framesOfStep), 0.F, 1.F);
-    };
-    const float back = std::min(stepped(frame - callStart_), stepped(callEnd_ - frame));
-    return 1 - back * (1 - levelUnderCall);
+void Mixer::Playhead::mixInto(float* out, float level) {
+    const bool fadesOut = stopped || paused;
+    if (paused && presence == 0) return;
+    presence = std::clamp(presence + (fadesOut ? -fadeEachFrame : fadeEachFrame), 0.F, 1.F);
+    const float gain = level * presence / fullScale;
+    out[0] += gain * static_cast<float>(samples[next]);
+    out[1] += gain * static_cast<float>(samples[next + 1]);
+    next += stereo;
+    if (next + 1 >= samples.size()) {
+        next = 0;
+        if (!loops) samples = {};
+    }
+    if (stopped && presence == 0) samples = {};
 }
 
 std::filesystem::path Mixer::fileOf(Sound sound) const {
@@ -180,18 +182,6 @@ Mixer::Effects Mixer::decode(std::span<const Sound> catalog) const {
     return effects;
 }
 
-Mix_Chunk& Mixer::load(int channel, const std::vector<std::int16_t>& effect) {
-    Voice& voice = voices_.at(channel);
-    voice.chunk.reset();
-    voice.samples.resize(effect.size());
-    std::ranges::transform(effect, voice.samples.begin(),
-                           [](std::int16_t sample) { return static_cast<float>(sample) / fullScale; });
-    voice.chunk.reset(Mix_QuickLoad_RAW(static_cast<Uint8*>(static_cast<void*>(voice.samples.data())),
-                                        static_cast<Uint32>(voice.samples.size() * sizeof(float))));
-    if (!voice.chunk) failWithSdlError("cannot play a sound");
-    return *voice.chunk;
-}
-
 void Mixer::playTrack(Sound track, int loops) {
     stream_.reset(Mix_LoadMUS_RW(SDL_RWFromFile(fileOf(track).c_str(), "rb"), SDL_TRUE));
     if (!stream_) failWithSdlError("cannot load the track " + fileOf(track).string());
@@ -199,22 +189,18 @@ void Mixer::playTrack(Sound track, int loops) {
     Mix_PlayMusic(stream_.get(), loops);
 }
 
-void Mixer::playEffect(Sound effect, int priority, int loops) {
+void Mixer::playEffect(Sound effect, int priority, bool loops) {
+    const std::vector<std::int16_t>& samples = effects_.get().at(effect.name);
+    const std::scoped_lock turn(turns_);
     const auto channel = channelFor(priority);
     if (!channel) return;
-    const std::vector<std::int16_t>& samples = effects_.get().at(effect.name);
-    // A channel's effects go when its sound does; so they are set while it is silent, before a sound starts.
-    Mix_HaltChannel(*channel);
-    Mix_UnregisterAllEffects(*channel);
-    Mix_Chunk& chunk = load(*channel, samples);
-    if (effect.kind == Sound::Kind::Announcer) {
-        callsToMark_.at(*channel) = chunk.alen / bytesPerFrame;
-        Mix_RegisterEffect(*channel, markCall, nullptr, this);
-    } else {
-        Mix_RegisterEffect(*channel, stepBackForCall, nullptr, this);
-    }
-    Mix_PlayChannel(*channel, &chunk, loops);
     Voice& voice = voices_.at(*channel);
+    // What the voice had fades out beside the newcomer rather than being cut off.
+    if (!voice.playing.over()) {
+        voice.fading = voice.playing;
+        voice.fading.stopped = true;
+    }
+    voice.playing = {.samples = samples, .loops = loops, .heldBack = effect.kind != Sound::Kind::Announcer};
     voice.sound = effect;
     voice.priority = priority;
     voice.order = ++effectsStarted_;
@@ -222,9 +208,9 @@ void Mixer::playEffect(Sound effect, int priority, int loops) {
 
 // A free voice; failing that, the oldest of the least important, unless even that outranks the newcomer.
 std::optional<int> Mixer::channelFor(int priority) const {
-    for (int channel = 0; channel < voiceCount; ++channel) {
-        if (Mix_Playing(channel) == 0) return channel;
-    }
+    const auto free =
+        std::ranges::find_if(voices_, [](const Voice& voice) { return !voice.playing.holdsItsVoice(); });
+    if (free != voices_.end()) return static_cast<int>(free - voices_.begin());
     const auto* weakest = std::ranges::min_element(
         voices_, {}, [](const Voice& voice) { return std::tuple(voice.priority, voice.order); });
     if (weakest->priority > priority) return std::nullopt;

@@ -1,12 +1,13 @@
-// The audio port on SDL_mixer: effects from memory on a fixed number of voices, and one streamed track.
+// The audio port: effects from memory on a fixed number of voices, mixed here, and one track that SDL_mixer
+// streams.
 #pragma once
 
 #include <SDL_mixer.h>
 
 #include <array>
-#include <atomic>
 #include <filesystem>
 #include <future>
+#include <mutex>
 #include <vector>
 
 #include "platform/audio/limiter.h"
@@ -18,6 +19,12 @@ namespace skyclash {
 class Mixer final : public Audio {
 public:
     static constexpr int voiceCount = 15;
+    /// While the announcer speaks, every other effect steps back, so that a call is heard over the first
+    /// blows of a fight.
+    static constexpr float levelUnderCall = 0.4F;  // -8 dB
+    /// While the announcer speaks, the music steps back too, by less than the effects, so that a call is
+    /// heard over it.
+    static constexpr float musicLevelUnderCall = 0.5F;  // -6 dB
 
     /// Without an audio device it warns once and stays silent. A sound that is missing throws PlatformError
     /// here; a damaged one does when sounds are first played, because they are decoded in the background.
@@ -32,59 +39,63 @@ public:
     bool isPlaying(Sound sound) const override;
 
 private:
-    /// The effects as they are kept: 16-bit samples at the device's rate, half the size of the floats that
-    /// the device mixes. A voice widens its sound to floats as it starts it.
+    /// The effects as they are kept: 16-bit interleaved stereo at the device's rate. The audio thread mixes
+    /// them straight from here.
     using Effects = std::map<std::string_view, std::vector<std::int16_t>>;
 
-    /// What a channel of the mixer was last given.
+    /// Where one sound has got to on a voice, and how present it is: it fades in or out over a few
+    /// milliseconds as it is resumed, paused or stopped.
+    struct Playhead {
+        std::span<const std::int16_t> samples;  ///< Empty once the sound is over.
+        std::size_t next = 0;                   ///< The next sample, left of a pair.
+        bool loops = false;
+        bool heldBack = false;  ///< Stepped back under a call.
+        bool stopped = false;   ///< It fades out and is then over.
+        bool paused = false;    ///< It fades out and then waits where it is.
+        float presence = 1;
+
+        bool over() const { return samples.empty(); }
+        /// Taking a voice and being heard, as far as the game is concerned.
+        bool holdsItsVoice() const { return !over() && !stopped; }
+        bool heard() const { return holdsItsVoice() && !paused; }
+        /// Adds this frame of the sound to the pair at `out`, `level` times, and moves on.
+        void mixInto(float* out, float level);
+    };
+
+    /// A channel of the mixer: what it was last given, and the tail of what it had before, fading out.
     struct Voice {
         Sound sound;
         int priority = 0;
         std::uint64_t order = 0;
-        std::vector<float> samples;  ///< The sound, widened; it lives as long as the channel plays it.
-        Owned<Mix_Chunk, Mix_FreeChunk> chunk;  ///< Borrows `samples`.
-    };
-
-    /// How much of a voice SDL has handed its effects in the buffer that it is mixing. A looping voice comes
-    /// in pieces, a new one at each turn of its loop, and each piece is only told its own length.
-    struct Handed {
-        std::int64_t buffer = -1;  ///< The frame at which that buffer starts.
-        std::int64_t frames = 0;
+        Playhead playing;
+        Playhead fading;
     };
 
     bool openDevice();
-    /// Limits the mix, and counts it. SDL calls it on the audio thread once all voices are mixed.
+    /// Adds the effects to the music that SDL has mixed, steps them back under a call, and limits the sum.
+    /// SDL calls it on the audio thread for every buffer.
     static void finishMix(void* mixer, Uint8* bytes, int size);
-    /// Lowers an effect while the announcer speaks. SDL calls it on the audio thread for each voice.
-    static void stepBackForCall(int channel, void* bytes, int size, void* mixer);
-    /// Notes when a call is first mixed. SDL calls it on the audio thread for the announcer's voice.
-    static void markCall(int channel, void* bytes, int size, void* mixer);
-    float effectLevelAt(std::int64_t frame) const;
+    void mixEffects(std::span<float> samples);
     std::filesystem::path fileOf(Sound sound) const;
     Effects decode(std::span<const Sound> catalog) const;
-    /// Gives the channel its own copy of the effect in the device's floats, once it is silent.
-    Mix_Chunk& load(int channel, const std::vector<std::int16_t>& effect);
     void playTrack(Sound track, int loops);
-    void playEffect(Sound effect, int priority, int loops);
+    void playEffect(Sound effect, int priority, bool loops);
     std::optional<int> channelFor(int priority) const;
-    void forEachChannelOf(Sound sound, auto action) const;
+    void forEachVoiceOf(Sound sound, auto action);
 
     std::filesystem::path folder_;
-    /// The length of a call just given to a voice, until the audio thread notes when it is heard.
-    std::array<std::atomic<std::int64_t>, voiceCount> callsToMark_{};
 
     // These belong to the audio thread while the device is open.
     Limiter limiter_;
-    std::int64_t framesMixed_ = 0;
-    std::int64_t callHeardUntil_ = 0;  ///< Where the calls noted so far end.
-    std::int64_t callStart_ = 0;       ///< The frames over which the other effects step back.
-    std::int64_t callEnd_ = 0;
-    std::array<Handed, voiceCount> handed_;
+    float stepBack_ = 0;  ///< How far the call has stepped the other sounds back, from 0 to all the way.
 
-    // And these to the game's thread.
+    // The game's thread and the audio thread take turns at these.
+    mutable std::mutex turns_;
+    std::array<Voice, voiceCount> voices_;
+
+    // And these belong to the game's thread.
     bool open_ = false;
     std::shared_future<Effects> effects_;
-    std::array<Voice, voiceCount> voices_;
     std::uint64_t effectsStarted_ = 0;
     Owned<Mix_Music, Mix_FreeMusic> stream_;
     Sound track_;  ///< What `stream_` holds.
