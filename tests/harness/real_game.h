@@ -11,6 +11,7 @@ namespace skyclash::test {
 namespace button {
 inline constexpr Vec2 story{320, 215};
 inline constexpr Vec2 versus{320, 270};
+inline constexpr Vec2 tournament{320, 325};
 inline constexpr Vec2 twitch{226, 448};
 inline constexpr Vec2 firstSaga{520, 130};
 inline constexpr Vec2 levelPanel{320, 235};

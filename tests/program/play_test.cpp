@@ -53,6 +53,25 @@ TEST(Play, AStoryFightIsWonHeardAndSaved) {
     EXPECT_LT(peakOf(mix), 0.9);
 }
 
+// A base power below nothing is what early tournament losses leave, and the next one takes 2 more from it.
+TEST(Play, ATournamentLostAtOnceTakesTwoMoreFromABasePowerBelowNothing) {
+    const VirtualDisplay display;
+    const ScratchFolder folder;
+    folder.write("Save.sav", "[Caracter]\nmaxHP=1\nmaxPowerLevel=100\nbasePowerLevel=-3\nStages=0\n");
+    RealGame game(display, {.saveFolder = folder.path()});
+    game.await(RoomId::MainMenu);
+    game.clickThrough(button::tournament, RoomId::Fight_Tournament);
+    const bool lost = eventually([&] {
+        display.tap("d");  // Toward the opponent, whose first blow to land ends the run.
+        std::this_thread::sleep_for(Seconds(0.2));
+        return game.hasShown(RoomId::SurvivalEnd) || !game.running();
+    });
+    ASSERT_TRUE(lost) << game.output();
+    EXPECT_THAT(folder.read("Save.sav"), HasSubstr("\nbasePowerLevel=-5\n"));
+    EXPECT_EQ(game.terminate(), 0) << game.output();
+    EXPECT_THAT(game.output(), Not(HasSubstr("warning")));
+}
+
 TEST(Play, TheInterstitialWaitsForAKey) {
     const VirtualDisplay display;
     const ScratchFolder folder;
