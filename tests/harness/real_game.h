@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/rooms.h"
-#include "tests/harness/select_row.h"
+#include "flow/versus/select_row.h"
 #include "tests/harness/virtual_display.h"
 
 namespace skyclash::test {
@@ -22,7 +22,7 @@ inline constexpr Vec2 leavePause{320, 270};
 inline constexpr Vec2 exit{600, 445};
 
 constexpr Vec2 characterCell(int index) {
-    return selectCell(index);
+    return placeOfCell(index);
 }
 }  // namespace button
 
