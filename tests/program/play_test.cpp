@@ -26,6 +26,15 @@ double longestSound(std::span<const double> samples) {
     return longest / slicesASecond;
 }
 
+/// Taps the key every fifth of a second until the room has shown, or the game has ended.
+bool tapUntilShown(RealGame& game, const VirtualDisplay& display, const std::string& key, RoomId room) {
+    return eventually([&] {
+        display.tap(key);
+        std::this_thread::sleep_for(Seconds(0.2));
+        return game.hasShown(room) || !game.running();
+    });
+}
+
 TEST(Play, AStoryFightIsWonHeardAndSaved) {
     const VirtualDisplay display;
     const ScratchFolder folder;
@@ -36,12 +45,7 @@ TEST(Play, AStoryFightIsWonHeardAndSaved) {
     game.await(RoomId::MainMenu);
     game.enterStoryFight();
 
-    const bool ended = eventually([&] {
-        display.tap("r");
-        std::this_thread::sleep_for(Seconds(0.2));
-        return game.hasShown(RoomId::Saga0) || !game.running();
-    });
-    ASSERT_TRUE(ended) << game.output();
+    ASSERT_TRUE(tapUntilShown(game, display, "r", RoomId::Saga0)) << game.output();
     EXPECT_THAT(folder.read("Save.sav"), HasSubstr("\nStages=1\n"));
     EXPECT_EQ(game.terminate(), 0) << game.output();
     EXPECT_THAT(game.output(), Not(HasSubstr("warning")));
@@ -61,12 +65,8 @@ TEST(Play, ATournamentLostAtOnceTakesTwoMoreFromABasePowerBelowNothing) {
     RealGame game(display, {.saveFolder = folder.path()});
     game.await(RoomId::MainMenu);
     game.clickThrough(button::tournament, RoomId::Fight_Tournament);
-    const bool lost = eventually([&] {
-        display.tap("d");  // Toward the opponent, whose first blow to land ends the run.
-        std::this_thread::sleep_for(Seconds(0.2));
-        return game.hasShown(RoomId::SurvivalEnd) || !game.running();
-    });
-    ASSERT_TRUE(lost) << game.output();
+    // Toward the opponent, whose first blow to land ends the run.
+    ASSERT_TRUE(tapUntilShown(game, display, "d", RoomId::SurvivalEnd)) << game.output();
     EXPECT_THAT(folder.read("Save.sav"), HasSubstr("\nbasePowerLevel=-5\n"));
     EXPECT_EQ(game.terminate(), 0) << game.output();
     EXPECT_THAT(game.output(), Not(HasSubstr("warning")));
