@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -17,6 +18,10 @@ struct Field {
     std::string_view key;
     std::variant<int Progress::*, double Progress::*> member;
     double whenMissing = 0;
+    /// A player with no life or no power to speak of would lose every fight at once, and the next write
+    /// would keep it so: such a stat at zero or below is read as a new game's. The base power is not one of
+    /// them, since each tournament run lost before its third win takes 2 from it, below zero as well.
+    bool mustBePositive = false;
 };
 
 constexpr std::array<Field, 15> fields{{
@@ -24,9 +29,9 @@ constexpr std::array<Field, 15> fields{{
     {"Ropa", &Progress::ropaNumber},
     {"Special1", &Progress::special1},
     {"Special2", &Progress::special2},
-    {"maxPowerLevel", &Progress::maxPL},
+    {"maxPowerLevel", &Progress::maxPL, 0, true},
     {"basePowerLevel", &Progress::basePL},
-    {"maxHP", &Progress::maxHP},
+    {"maxHP", &Progress::maxHP, 0, true},
     {"Transformations", &Progress::formMax},
     {"Stages", &Progress::stageUnlocked},
     {"SpecialUnlocked", &Progress::special1Unlocked},
@@ -37,9 +42,6 @@ constexpr std::array<Field, 15> fields{{
     {"Enemie", &Progress::enemieUnlocked},
 }};
 
-// Far beyond anything earned in play, yet small enough that no count or product overflows.
-constexpr double largestValue = 1e9;
-
 /// Maximum life, maximum power and base power: the numbers that play raises and the end of a fight writes.
 bool isStat(const Field& field) {
     return std::holds_alternative<double Progress::*>(field.member);
@@ -49,7 +51,8 @@ void assign(Progress& progress, const Field& field, double value) {
     std::visit(
         [&](auto member) {
             using Number = std::remove_reference_t<decltype(progress.*member)>;
-            progress.*member = static_cast<Number>(std::clamp(value, -largestValue, largestValue));
+            progress.*member =
+                static_cast<Number>(std::clamp(value, -SaveFile::largestValue, SaveFile::largestValue));
         },
         field.member);
 }
@@ -73,12 +76,13 @@ void SaveFile::loadOrCreate() {
         writeAll();
         return;
     }
-    // A player with no life or no power to speak of would lose every fight at once, and the next write would
-    // keep it so. Such a stat, and a missing one, starts afresh instead.
+    // A stat that is missing, or that play cannot go on from, starts afresh; every other number is kept as
+    // it was written.
     std::string lost;
     for (const Field& field : fields) {
         const auto found = numbers->find(field.key);
-        const bool usable = found != numbers->end() && (!isStat(field) || above(found->second, 0));
+        const bool usable = found != numbers->end() && std::isfinite(found->second) &&
+                            (!field.mustBePositive || above(found->second, 0));
         if (usable) {
             assign(progress_, field, found->second);
         } else if (isStat(field)) {

@@ -21,6 +21,9 @@ class SaveFile {
 public:
     static constexpr std::string_view name = "Save.sav";
     static constexpr std::string_view section = "Caracter";
+    /// No number is read as larger than this, nor as smaller than its negative: far beyond anything earned
+    /// in play, yet small enough that no count or product overflows.
+    static constexpr double largestValue = 1e9;
 
     SaveFile(Storage& storage, Progress& progress) : storage_(storage), progress_(progress) {}
 

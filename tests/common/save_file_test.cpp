@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "tests/support/fake_ports.h"
 
 namespace skyclash::test {
@@ -29,7 +31,8 @@ TEST_F(Save, AFirstStartWritesTheNewGame) {
 }
 
 TEST_F(Save, WhatIsWrittenIsReadBack) {
-    const Progress written{3, 2, 4, 1, 305.5, 7, 410, 5, 33, 6, 7, 8, 9, 10, 11};
+    // A base power below nothing is what many tournament runs lost early leave.
+    const Progress written{3, 2, 4, 1, 305.5, -7, 410, 5, 33, 6, 7, 8, 9, 10, 11};
     progress = written;
     file.writeAll();
     progress = {};
@@ -44,7 +47,7 @@ TEST_F(Save, MissingKeysHaveTheirOwnValuesAndChoicesStayInTheirTables) {
     EXPECT_EQ(storage.writes, 0);
 }
 
-TEST_F(Save, AStatThatIsMissingOrNotAboveNothingStartsAfreshWithOneWarning) {
+TEST_F(Save, AStatThatPlayCannotGoOnFromStartsAfreshWithOneWarning) {
     const Progress earned{.maxPL = 305, .basePL = 40, .maxHP = 210, .stageUnlocked = 12};
     struct Case {
         Storage::Numbers stats;
@@ -57,8 +60,17 @@ TEST_F(Save, AStatThatIsMissingOrNotAboveNothingStartsAfreshWithOneWarning) {
          {.maxPL = 305, .basePL = 40, .stageUnlocked = 12},
          "has no usable maxHP: a new game's is used instead"},
         {{{"maxPowerLevel", 0}, {"basePowerLevel", -3}, {"maxHP", 210}},
-         {.maxHP = 210, .stageUnlocked = 12},
-         "has no usable maxPowerLevel, basePowerLevel: a new game's is used instead"},
+         {.basePL = -3, .maxHP = 210, .stageUnlocked = 12},
+         "has no usable maxPowerLevel: a new game's is used instead"},
+        {{{"maxPowerLevel", 305}, {"basePowerLevel", 0}, {"maxHP", -1}},
+         {.maxPL = 305, .basePL = 0, .stageUnlocked = 12},
+         "has no usable maxHP: a new game's is used instead"},
+        {{{"maxPowerLevel", NAN}, {"maxHP", INFINITY}},
+         {.stageUnlocked = 12},
+         "has no usable maxPowerLevel, basePowerLevel, maxHP: a new game's is used instead"},
+        {{{"maxPowerLevel", 305}, {"basePowerLevel", -INFINITY}, {"maxHP", 210}},
+         {.maxPL = 305, .maxHP = 210, .stageUnlocked = 12},
+         "has no usable basePowerLevel: a new game's is used instead"},
     };
     for (const auto& [stats, read, warning] : cases) {
         FakeStorage disk;

@@ -2,6 +2,7 @@
 // which way its teleport hits leave it facing.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -65,13 +66,31 @@ TEST(Facing, AWindUpFacesTheBeamThatItFires) {
     }
 }
 
+struct TeleportHits {
+    FighterNumber character;
+    bool ownHits;  ///< Its own, rather than the default fighter's.
+};
+
+constexpr auto teleportHits = [] {
+    using enum FighterNumber;
+    return std::to_array<TeleportHits>({
+        {objBase, false},
+        {objBoss1, true},
+        {objBoss2, false},
+        {objTelay, false},
+        {objSting, true},
+        {objQuenthar, true},
+        {objRogue, true},
+        {objFinalBoss, true},
+    });
+}();
+// A character without a row here fails the build.
+static_assert(holdsEveryCharacter<teleportHits, &TeleportHits::character>());
+
 // The roster's own teleport hits keep `facing` from the hit before; the default fighter's, which two of the
 // roster hold, set it again.
 TEST(Facing, OnlyTheRostersOwnTeleportHitsLeaveItAsItWas) {
-    using enum FighterNumber;
-    for (const FighterNumber who :
-         {objBase, objBoss1, objBoss2, objTelay, objSting, objQuenthar, objRogue, objFinalBoss}) {
-        const bool ownHits = who != objBase && who != objBoss2 && who != objTelay;
+    for (const auto& [who, ownHits] : teleportHits) {
         for (const State* MoveSlots::*move : {&MoveSlots::attack4, &MoveSlots::attack5}) {
             std::vector<int> after;
             std::string_view hit;

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "common/fighter.h"
-#include "tests/harness/select_row.h"
+#include "flow/versus/select_row.h"
 #include "tests/support/driver.h"
 
 namespace skyclash::test {
@@ -29,11 +29,13 @@ inline constexpr Vec2 exit{600, 445};
 constexpr Vec2 saga(int number) {
     return {520, 130 + 65.0 * number};
 }
+/// By the screen's own rule, whose points for eight cells a test pins.
 constexpr Vec2 cell(int number) {
-    return selectCell(number);
+    return placeOfCell(number);
 }
 }  // namespace at
 
+/// The cells that the tests click by name. A test of every cell counts them by number instead.
 enum Cell { Boss1Cell, RogueCell, Boss2Cell, StingCell, QuentharCell, FinalBossCell, BaseCell, TelayCell };
 
 class MenuDriver : public Driver {
@@ -61,10 +63,10 @@ public:
     }
 
     /// Clicks a cell of the select screen and waits out the debounce.
-    void pick(Cell cell) { click(at::cell(cell)).run(10); }
+    void pick(int cell) { click(at::cell(cell)).run(10); }
 
     /// From the main menu.
-    void startVersus(Cell own, Cell opponent) {
+    void startVersus(int own, int opponent) {
         click(at::versus);
         pick(own);
         pick(opponent);

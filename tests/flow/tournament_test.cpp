@@ -4,6 +4,7 @@
 namespace skyclash::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 TEST(Tournament, OpponentsGrowUntilALossPaysTheRunOut) {
@@ -56,6 +57,24 @@ TEST(Tournament, IsFoughtAndPaidWithANewGamesStatsWhenTheSaveHasLostThem) {
     play.lose();
     EXPECT_EQ(play.saved(), (Progress{.basePL = 38, .stageUnlocked = 7}));
     EXPECT_EQ(play.storage.warnings.size(), 1U);
+}
+
+// Each run lost before its third win takes 2 from the base power, below nothing as well, and every start of
+// the game reads it back as it was written.
+TEST(Tournament, ABasePowerBelowNothingIsKeptAndShownAndGoesOnFalling) {
+    MenuDriver play({.basePL = -3});
+    play.click(at::story);
+    EXPECT_THAT(play.texts(), Contains("Base PL: -3"));
+    play.click(at::back).click(at::tournament).run(150);
+    play.player().ki = 10;
+    play.run();
+    EXPECT_THAT(play.texts(), Contains("Power:10"));
+
+    play.lose();
+    EXPECT_EQ(play.saved(), Progress{.basePL = -5});
+    play.click(at::exit).click(at::story);
+    EXPECT_THAT(play.texts(), Contains("Base PL: -5"));
+    EXPECT_THAT(play.storage.warnings, testing::IsEmpty());
 }
 
 TEST(Tournament, TheHiddenSelectRoomKeepsTheArenaAndTheNextOpponentButNotThePick) {

@@ -50,7 +50,7 @@ TEST(Versus, EachCellStandsForItsCharacterOnceItsBossIsBeaten) {
     static_assert(std::tuple_size_v<decltype(bossesNeeded)> == characterCount, "a row for each cell");
     for (int cell = 0; const auto& [name, needed] : bossesNeeded) {
         SCOPED_TRACE(name);
-        const auto both = static_cast<Cell>(cell++);
+        const int both = cell++;
         MenuDriver play({.enemieUnlocked = needed});
         play.startVersus(both, both);
         ASSERT_EQ(play.game.roomId(), RoomId::Fight_LocalVS);
@@ -63,6 +63,17 @@ TEST(Versus, EachCellStandsForItsCharacterOnceItsBossIsBeaten) {
         EXPECT_EQ(tooEarly.game.roomId(), RoomId::Character_Select_LocalVS);
         tooEarly.pointAt(at::cell(both)).run();
         EXPECT_TRUE(tooEarly.shows(name + "PortraitLocked"));
+    }
+}
+
+// Scripted play was first written for a row of eight cells at these points. A longer row draws its cells
+// closer together, so that the outer ones stay between the corner buttons' columns.
+TEST(Versus, TheSelectRowStandsWhereItWasDesigned) {
+    for (int cell = 0; cell < 8; ++cell)
+        EXPECT_EQ(placeOfCell(cell, 8), (Vec2{75 + 70.0 * cell, 300})) << cell;
+    for (const int cells : {characterCount, 12}) {
+        EXPECT_EQ(placeOfCell(0, cells).x + placeOfCell(cells - 1, cells).x, 640) << cells;
+        EXPECT_GE(placeOfCell(0, cells).x, 40) << cells;
     }
 }
 

@@ -27,8 +27,18 @@ bool isPlayable(const Progress& progress) {
     for (const Choice& choice : {hairChoice, clothesChoice, special1Choice, special2Choice}) {
         if (progress.*choice.value < 0 || progress.*choice.value > choice.last) return false;
     }
-    const std::array stats{progress.maxHP, progress.maxPL, progress.basePL};
-    return std::ranges::all_of(stats, [](double stat) { return std::isfinite(stat) && stat > 0; });
+    // The base power may be below nothing: early tournament losses take it there.
+    const std::array stats{progress.maxHP, progress.maxPL};
+    return std::isfinite(progress.basePL) &&
+           std::ranges::all_of(stats, [](double stat) { return std::isfinite(stat) && stat > 0; });
+}
+
+/// Whether the base power is the file's, when the file gives one within the range that is kept.
+bool keepsBasePower(std::string_view bytes, const Progress& progress) {
+    const auto numbers = numbersIn(bytes, SaveFile::section).value_or(Storage::Numbers{});
+    const auto written = numbers.find("basePowerLevel");
+    return written == numbers.end() || std::abs(written->second) > SaveFile::largestValue ||
+           progress.basePL == written->second;
 }
 
 bool keepsKeys(std::string_view before, std::string_view after) {
@@ -48,6 +58,7 @@ std::string_view brokenPromise(std::string_view bytes) {
     const bool rejected = folder.names().contains("Save.sav.damaged");
     if (folder.read(rejected ? "Save.sav.damaged" : SaveFile::name) != bytes) return "loading loses nothing";
     if (rejected && first.progress != Progress{}) return "a rejected file starts a new game";
+    if (!rejected && !keepsBasePower(bytes, first.progress)) return "the base power is read as written";
 
     first.progress.stageUnlocked = first.progress.stageUnlocked / 2 + 1;
     first.save.writeAll();

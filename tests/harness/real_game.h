@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/rooms.h"
-#include "tests/harness/select_row.h"
+#include "flow/versus/select_row.h"
 #include "tests/harness/virtual_display.h"
 
 namespace skyclash::test {
@@ -11,6 +11,7 @@ namespace skyclash::test {
 namespace button {
 inline constexpr Vec2 story{320, 215};
 inline constexpr Vec2 versus{320, 270};
+inline constexpr Vec2 tournament{320, 325};
 inline constexpr Vec2 twitch{226, 448};
 inline constexpr Vec2 firstSaga{520, 130};
 inline constexpr Vec2 levelPanel{320, 235};
@@ -21,7 +22,7 @@ inline constexpr Vec2 leavePause{320, 270};
 inline constexpr Vec2 exit{600, 445};
 
 constexpr Vec2 characterCell(int index) {
-    return selectCell(index);
+    return placeOfCell(index);
 }
 }  // namespace button
 

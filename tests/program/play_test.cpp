@@ -26,6 +26,15 @@ double longestSound(std::span<const double> samples) {
     return longest / slicesASecond;
 }
 
+/// Taps the key every fifth of a second until the room has shown, or the game has ended.
+bool tapUntilShown(RealGame& game, const VirtualDisplay& display, const std::string& key, RoomId room) {
+    return eventually([&] {
+        display.tap(key);
+        std::this_thread::sleep_for(Seconds(0.2));
+        return game.hasShown(room) || !game.running();
+    });
+}
+
 TEST(Play, AStoryFightIsWonHeardAndSaved) {
     const VirtualDisplay display;
     const ScratchFolder folder;
@@ -36,12 +45,7 @@ TEST(Play, AStoryFightIsWonHeardAndSaved) {
     game.await(RoomId::MainMenu);
     game.enterStoryFight();
 
-    const bool ended = eventually([&] {
-        display.tap("r");
-        std::this_thread::sleep_for(Seconds(0.2));
-        return game.hasShown(RoomId::Saga0) || !game.running();
-    });
-    ASSERT_TRUE(ended) << game.output();
+    ASSERT_TRUE(tapUntilShown(game, display, "r", RoomId::Saga0)) << game.output();
     EXPECT_THAT(folder.read("Save.sav"), HasSubstr("\nStages=1\n"));
     EXPECT_EQ(game.terminate(), 0) << game.output();
     EXPECT_THAT(game.output(), Not(HasSubstr("warning")));
@@ -51,6 +55,21 @@ TEST(Play, AStoryFightIsWonHeardAndSaved) {
     EXPECT_GT(longestSound(mix), 4) << "only the music lasts that long";
     EXPECT_GT(peakOf(mix), 0.3);
     EXPECT_LT(peakOf(mix), 0.9);
+}
+
+// A base power below nothing is what early tournament losses leave, and the next one takes 2 more from it.
+TEST(Play, ATournamentLostAtOnceTakesTwoMoreFromABasePowerBelowNothing) {
+    const VirtualDisplay display;
+    const ScratchFolder folder;
+    folder.write("Save.sav", "[Caracter]\nmaxHP=1\nmaxPowerLevel=100\nbasePowerLevel=-3\nStages=0\n");
+    RealGame game(display, {.saveFolder = folder.path()});
+    game.await(RoomId::MainMenu);
+    game.clickThrough(button::tournament, RoomId::Fight_Tournament);
+    // Toward the opponent, whose first blow to land ends the run.
+    ASSERT_TRUE(tapUntilShown(game, display, "d", RoomId::SurvivalEnd)) << game.output();
+    EXPECT_THAT(folder.read("Save.sav"), HasSubstr("\nbasePowerLevel=-5\n"));
+    EXPECT_EQ(game.terminate(), 0) << game.output();
+    EXPECT_THAT(game.output(), Not(HasSubstr("warning")));
 }
 
 TEST(Play, TheInterstitialWaitsForAKey) {

@@ -1,6 +1,8 @@
 // Every character, on both sides and facing both ways, can use every one of its moves.
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "fight/combat/projectile_types.h"
 #include "tests/support/match.h"
 
@@ -156,13 +158,30 @@ TEST_P(EveryCharacter, ClashesWithBothSpecials) {
     }
 }
 
-TEST(Versus, TheStorysBasePowerFloorsFiveCharactersAndTheOthersFightAtAHundred) {
+struct VersusPower {
+    FighterNumber character;
+    double power;  ///< With the story's base power at 500 and a full charge.
+};
+
+constexpr auto versusPowers = [] {
     using enum FighterNumber;
+    return std::to_array<VersusPower>({
+        {objBase, 500},
+        {objBoss1, 500},
+        {objBoss2, 500},
+        {objTelay, 500},
+        {objSting, 500},
+        {objQuenthar, 100},
+        {objRogue, 100},
+        {objFinalBoss, 100},
+    });
+}();
+// A character without a row here fails the build.
+static_assert(holdsEveryCharacter<versusPowers, &VersusPower::character>());
+
+TEST(Versus, TheStorysBasePowerFloorsFiveCharactersAndTheOthersFightAtAHundred) {
     const Progress veteran{.maxPL = 900, .basePL = 500, .maxHP = 900};
-    const std::vector<std::pair<FighterNumber, double>> powers{
-        {objBase, 500},  {objBoss1, 500},    {objBoss2, 500}, {objTelay, 500},
-        {objSting, 500}, {objQuenthar, 100}, {objRogue, 100}, {objFinalBoss, 100}};
-    for (const auto& [character, power] : powers) {
+    for (const auto& [character, power] : versusPowers) {
         Match match({.player1 = character, .progress = veteran});
         match.hold(Key::Y).run(120);
         EXPECT_EQ(match.player().power(), power) << match.player().type.name;

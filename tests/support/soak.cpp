@@ -1,7 +1,7 @@
 // A monkey at the controls.
 #include "tests/support/soak.h"
 
-#include "tests/harness/select_row.h"
+#include "flow/versus/select_row.h"
 #include "tests/support/match.h"
 #include "tests/support/watchdog.h"
 
@@ -21,9 +21,9 @@ constexpr std::array<Vec2, 16> controls{{{320, 215},
                                          {520, 325},
                                          {40, 445},
                                          {580, 235},
-                                         selectCell(0),
-                                         selectCell(3),
-                                         selectCell(5),
+                                         placeOfCell(0),
+                                         placeOfCell(3),
+                                         placeOfCell(5),
                                          {440, 370},
                                          {320, 438},
                                          {600, 445}}};

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/harness/select_row.h"
+#include "flow/versus/select_row.h"
 #include "tests/support/match.h"
 #include "tests/support/watchdog.h"
 
@@ -25,9 +25,9 @@ TEST(WholeGame, EveryPairingIsPickedAndFoughtToAKnockOut) {
     for (int pairing = 0; pairing < pairingCount; ++pairing) {
         Driver driver({.seed = static_cast<std::uint64_t>(pairing), .saved = Progress{.enemieUnlocked = 4}});
         driver.click({320, 270})
-            .click(selectCell(pairing / characterCount))
+            .click(placeOfCell(pairing / characterCount))
             .run(10)
-            .click(selectCell(pairing % characterCount));
+            .click(placeOfCell(pairing % characterCount));
         ASSERT_TRUE(driver.click({320, 438}).game.inRoom(RoomId::Fight_LocalVS));
         const Room& room = driver.game.room();
         pairings.emplace(fighterOn(room, Side::Player1).type.name, fighterOn(room, Side::Player2).type.name);

@@ -83,11 +83,13 @@ public:
     Aura(Game& owner, const ObjectType& object, const Fighter& charging)
         : ChargeEffect(owner, object, charging, {0, 11}) {}
 
+    // The roar goes with the aura rather than with the charge state, because the aura updates after its
+    // fighter: a charge that ends in this frame, as one let go in the pause menu ends on resume, is not
+    // heard again for the frame.
     void update() override {
-        if (fighter.state != fighter.moves.charge) {
-            roar(fighter, std::nullopt);
-            destroy();
-        }
+        const bool charging = fighter.state == fighter.moves.charge;
+        roar(fighter, charging ? std::optional(stageOf(fighter)) : std::nullopt);
+        if (!charging) destroy();
         angle = fighter.angle;
         const Stage& stage = stages.at(stageOf(fighter));
         const bool overloaded = fighter.side == Side::Player1 && asPlayer(fighter).Override;
@@ -138,7 +140,12 @@ void keepChargeEffects(const Fighter& fighter) {
     const ObjectType& aura = fighter.side == Side::Player1 ? objAura : objAura2;
     if (fighter.grounded && !fighter.room().exists(dust)) fighter.game.create<Dust>(dust, fighter);
     if (!fighter.room().exists(aura)) fighter.game.create<Aura>(aura, fighter);
-    roar(fighter, stageOf(fighter));
+}
+
+void hushRoars(const Game& game) {
+    for (const Stage& stage : stages) {
+        for (const Sound sound : {stage.roar, stage.opponentRoar}) game.ports.audio.stop(sound);
+    }
 }
 
 void keepBurst(const Fighter& player1) {

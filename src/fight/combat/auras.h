@@ -24,9 +24,13 @@ protected:
     const Fighter& fighter;
 };
 
-/// Makes the aura, and on the ground the dust, unless they are there, and keeps the form's roar looping.
-/// All three end with the charge.
+/// Makes the aura, and on the ground the dust, unless they are there. The aura keeps the form's roar
+/// looping. All three end with the charge.
 void keepChargeEffects(const Fighter& fighter);
+
+/// Stops the roar of either side, as the fight freezes behind the pause menu. A fighter that still charges
+/// when the fight goes on roars again.
+void hushRoars(const Game& game);
 
 /// Makes player one's transformation burst, unless it is there.
 void keepBurst(const Fighter& player1);

@@ -1,5 +1,6 @@
 // The pause menu. The fight waits in its persistent room until it is resumed or given up.
 #include "common/sounds.h"
+#include "fight/combat/auras.h"
 #include "flow/menus/menus.h"
 #include "flow/story/sagas.h"
 #include "flow/ui/button.h"
@@ -37,6 +38,7 @@ constexpr std::array<ButtonRow, 2> buttons{{
 
 void buildPauseMenu(Game& game) {
     resetRounds(game.global);
+    hushRoars(game);
     openMenu(game, "sPauseBackdrop"_sprite);
     decorate(game, "sControlsPane"_sprite, leftPane, 0);
     decorate(game, "sControlsPane"_sprite, rightPane, 1);

@@ -4,20 +4,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "flow/versus/select_row.h"
+
 namespace skyclash {
 namespace {
-
-// The row is centred on the menu, its cells 70 apart while they fit between the corner buttons' columns:
-// eight stand from x 75 to 565, as scripted play expects.
-constexpr double rowMiddle = 320;
-constexpr double rowHeight = 300;
-constexpr double cellSpacing = 70;
-constexpr double widestRow = 560;
-
-constexpr Vec2 placeOfCell(int cell) {
-    const double spacing = std::min(cellSpacing, widestRow / std::max(characterCount - 1, 1));
-    return {rowMiddle + spacing * (cell - (characterCount - 1) / 2.0), rowHeight};
-}
 
 using enum FighterNumber;
 // In the order of the row on the screen. Each character has a cell, and its twin is its opponent.
