@@ -145,14 +145,14 @@ std::vector<Box> hudAndBanner(const DrawList& list) {
     return pictures;
 }
 
-/// The touch panel that nothing touches shows faintly enough for a fighter behind it to be seen.
+/// The touch panel's keys, which nothing touches, show faintly enough for a fighter behind them to be seen.
 bool touchPanelIsFaint(const DrawList& list) {
     constexpr double faint = 0.25;
     return std::ranges::all_of(list.gui.commands(), [](const DrawCommand& command) {
         const auto* sprite = std::get_if<SpriteDraw>(&command);
         if (sprite == nullptr) return true;
         const std::string_view name = sprite->sprite->name;
-        return !(name.starts_with("sTouch") || name.ends_with("Icon")) || sprite->alpha <= faint;
+        return !name.starts_with("sTouch") || sprite->alpha <= faint;
     });
 }
 
