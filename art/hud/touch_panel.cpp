@@ -37,10 +37,11 @@ constexpr std::array actionButtons{
 // clang-format on
 
 // The action is named as the pause screen names it. Every name is set in one size, so that no key reads as
-// less important than another: the largest at which "SPECIAL 1" still fits inside the ring. A longer name
-// breaks onto two lines, which the ring has room for only below a letter as high as every key now sets it.
+// less important than another: the size at which "SPECIAL 1", the longest line, spans 15 of the ring's 18
+// units. A longer name breaks onto two lines, which the ring has room for only below a letter set as high
+// as every key sets it.
 void paintLabel(cairo_t* cr, const Button& button, Colour colour) {
-    constexpr TextStyle action{.face = Typeface::PlayBold, .size = 3};
+    constexpr TextStyle action{.face = Typeface::PlayBold, .size = 3.1};
     constexpr double lineStep = 3.2;
     constexpr double labelMiddle = 3.4;  // Below the letter, where the ring is still wide.
     lettering(cr, button.letter, {0, -3.6}, {.face = Typeface::SpartanBold, .size = 8.5});
