@@ -1,8 +1,8 @@
 // The on-screen keys. They double as the list of controls, so each shows its letter and what it does.
 // The game draws them at half alpha while a finger is on the screen, and fainter still while none is: only
 // white on near-black survives that on every arena.
-#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "art/hud/hud.h"
 #include "art/paint/paint.h"
@@ -16,7 +16,7 @@ constexpr double buttonRadius = 9.6;
 
 struct Button {
     const char* letter;
-    const char* action;
+    std::string_view action;  ///< A line feed breaks a long name onto a second line.
     Vec2 centre;
     Colour accent;
     const char* icon = nullptr;  ///< The sprite that lights the button while its move is available.
@@ -26,23 +26,30 @@ struct Button {
 constexpr std::array moveButtons{
     Button{"Z", "SPECIAL 1", { 97.8, 159.8}, specialColour,  "sSpecial1Icon"},
     Button{"X", "SPECIAL 2", {127.8, 159.8}, superColour,    "sSpecial2Icon"},
-    Button{"H", "TRANSFORM", {157.8, 159.8}, rgb(0x20f080), "sTransformIcon"},
+    Button{"H", "TRANS-\nFORM", {157.8, 159.8}, rgb(0x20f080), "sTransformIcon"},
 };
 constexpr std::array actionButtons{
     Button{"Y", "CHARGE",    {239.8, 139.8}, rgb(0x70ffb0)},
     Button{"R", "ATTACK",    {299.8, 139.8}, rgb(0xff7870)},
-    Button{"F", "KI BLASTS", {270.8, 119.8}, rgb(0xffe060)},
+    Button{"F", "KI\nBLASTS", {270.8, 119.8}, rgb(0xffe060)},
     Button{"T", "BLOCK",     {270.8, 159.8}, rgb(0x78c8ff)},
 };
 // clang-format on
 
-// The action is named as the pause screen names it; a long name is set smaller to stay inside the ring.
+// The action is named as the pause screen names it. Every name is set in one size, so that no key reads as
+// less important than another: the size at which "SPECIAL 1", the longest line, spans 15 of the ring's 18
+// units. A longer name breaks onto two lines, which the ring has room for only below a letter set as high
+// as every key sets it.
 void paintLabel(cairo_t* cr, const Button& button, Colour colour) {
-    constexpr double actionWidth = 15;
-    lettering(cr, button.letter, {0, -2.4}, {.face = Typeface::SpartanBold, .size = 9.5});
-    TextStyle action{.face = Typeface::PlayBold, .size = 3.5};
-    action.size *= std::min(1.0, actionWidth / letteringWidth(button.action, action));
-    lettering(cr, button.action, {0, 3.6}, action);
+    constexpr TextStyle action{.face = Typeface::PlayBold, .size = 3.1};
+    constexpr double lineStep = 3.2;
+    constexpr double labelMiddle = 3.4;  // Below the letter, where the ring is still wide.
+    lettering(cr, button.letter, {0, -3.6}, {.face = Typeface::SpartanBold, .size = 8.5});
+    const auto lineFeed = button.action.find('\n');
+    const bool twoLines = lineFeed != std::string_view::npos;
+    const double firstLine = labelMiddle - (twoLines ? lineStep / 2 : 0);
+    lettering(cr, button.action.substr(0, lineFeed), {0, firstLine}, action);
+    if (twoLines) lettering(cr, button.action.substr(lineFeed + 1), {0, firstLine + lineStep}, action);
     fillOutlined(cr, colour, 0.35, night);
 }
 

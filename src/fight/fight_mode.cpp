@@ -12,6 +12,11 @@ void setFightMode(const Room& room, FightMode mode) {
     if (auto* clock = room.first<FightClock>(objCamara)) clock->special = mode;
 }
 
+bool viewClosedIn(const Room& room) {
+    const auto* clock = room.first<FightClock>(objCamara);
+    return clock != nullptr && clock->closedIn;
+}
+
 void armEndOfFight(const Game& game) {
     constexpr int secondsToLinger = 5;
     if (auto* clock = game.room().first(objCamara))

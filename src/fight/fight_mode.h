@@ -21,6 +21,9 @@ public:
     static constexpr int endTimer = 0;
 
     FightMode special = FightMode::Intro;
+    /// The view of this frame closes in on a cinematic's caster. It is placed before the fighters update,
+    /// so it stays closed in for the frame in which the mode returns to running.
+    bool closedIn = false;
 };
 
 /// A room without a director counts as running.
@@ -30,6 +33,9 @@ void setFightMode(const Room& room, FightMode mode);
 inline bool fightRuns(const Room& room) {
     return fightMode(room) == FightMode::Running;
 }
+
+/// The view of this frame is a cinematic's close one; never in a room without a director.
+bool viewClosedIn(const Room& room);
 
 /// Starts, or starts over, the five seconds that end a fight.
 void armEndOfFight(const Game& game);

@@ -1,5 +1,5 @@
 // Blocking, ki blasts, the gamepad's part in them, the touch panel and the debug keys.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "fight/combat/bullet.h"
 #include "fight/fighter/player/player_states.h"
@@ -92,16 +92,26 @@ TEST(TouchPanel, FliesWithOneFingerAndStrikesWithAnother) {
     EXPECT_EQ(match.player().state, match.player().moves.airattack);
 }
 
-TEST(TouchPanel, ShowsAtHalfStrengthOnlyWhileAFingerIsOnTheScreen) {
-    Match match;
-    const auto strength = [&] { return match.drawn("sTouchPanel")->alpha; };
-    EXPECT_LT(strength(), 0.25);
+// The move icons tell that a move is ready even on a desktop, where nothing ever touches the screen.
+TEST(TouchPanel, ShowsItsKeysAtHalfStrengthOnlyWhileAFingerIsOnTheScreenAndTheMoveIconsAlways) {
+    Match match({.progress = {.formMax = 1}});
+    match.player().ki = match.player().kiCap();
+    const auto strengths = [&] {
+        std::vector<double> alphas;
+        for (const char* name : {"sTouchPanel", "sSpecial1Icon", "sSpecial2Icon", "sTransformIcon"})
+            alphas.push_back(match.drawn(name).value().alpha);
+        return alphas;
+    };
+    using testing::ElementsAre;
+    using testing::Lt;
+    match.run();
+    EXPECT_THAT(strengths(), ElementsAre(Lt(0.25), 0.5, 0.5, 0.5));
     match.game.receive(PointerEvent{PointerEvent::Phase::Press, {0.5, 0.5}, 1});
     match.run();
-    EXPECT_EQ(strength(), 0.5);
+    EXPECT_THAT(strengths(), ElementsAre(0.5, 0.5, 0.5, 0.5));
     match.game.receive(PointerEvent{PointerEvent::Phase::Release, {0.5, 0.5}, 1});
     match.run(2);
-    EXPECT_LT(strength(), 0.25);
+    EXPECT_THAT(strengths(), ElementsAre(Lt(0.25), 0.5, 0.5, 0.5));
 }
 
 TEST(TouchPanel, LightsTheMovesOnOffer) {

@@ -38,6 +38,8 @@ TEST(Cinematic, ClosesInOnItsCasterAndEndsWhenTheCasterLeavesTheMove) {
     match.opponent().rest();
     match.run();
     EXPECT_EQ(match.mode(), FightMode::Running);
+    match.run();
+    EXPECT_EQ(match.game.drawList().view.width(), 720);
     EXPECT_FALSE(match.shows("sSpecialWall"));
 }
 
@@ -69,27 +71,46 @@ bool covers(const Box& outer, const Box& inner) {
 }
 
 // The camera closes in only in the frame after the move began, and a shake moves the view on top of that.
-TEST(Cinematic, ItsBackdropCoversTheViewOnScreenFromItsFirstFrameToItsLast) {
-    for (const Side caster : {Side::Player1, Side::Player2}) {
+// It opens out again only in the frame after the cinematic ended, whether the caster fired or was taken out
+// of its move: every frame in between shows the close view, and each of them must show the backdrop.
+TEST(Cinematic, ItsBackdropCoversTheViewOnScreenFromItsFirstFrameUntilTheWideViewReturns) {
+    struct Case {
+        Side caster;
+        bool shaken;
+        bool interrupted;  ///< Taken out of its move as it winds up, instead of firing.
+    };
+    for (const Case each : {Case{Side::Player1, false, false}, Case{Side::Player2, true, false},
+                            Case{Side::Player1, false, true}, Case{Side::Player2, false, true}}) {
+        const std::string scene = std::string(each.caster == Side::Player1 ? "player one" : "the opponent") +
+                                  (each.interrupted ? ", taken out of its move" : ", firing");
         Match match;
         match.place({560, midAir}, {1240, floorLevel});
-        if (caster == Side::Player2) {
+        if (each.shaken) {
             scr_SS_Create(
                 match.game,
                 {.ss_magnitude = 40, .ss_speed_in = 0, .ss_delay = 100, .ss_type = ss_type_positional});
         }
-        match.launch(caster, Slot::Second);
+        match.launch(each.caster, Slot::Second);
         match.runUntil([&] { return match.mode() != FightMode::Running; }, 3);
-        int cinematicFrames = 0;
-        for (; match.mode() != FightMode::Running && cinematicFrames < 60; ++cinematicFrames) {
+        const auto wideView = [&] { return equal(match.game.drawList().view.width(), 720); };
+        int frames = 0;
+        for (; (match.mode() != FightMode::Running || !wideView()) && frames < 60; ++frames) {
             const auto backdrop = match.drawn("sSpecialWall");
-            ASSERT_TRUE(backdrop.has_value()) << "frame " << cinematicFrames;
+            if (!backdrop.has_value()) {
+                ADD_FAILURE() << scene << ": no backdrop at frame " << frames;
+                break;
+            }
             EXPECT_TRUE(covers(drawnBox(*backdrop), match.game.drawList().view))
-                << "frame " << cinematicFrames;
+                << scene << ", frame " << frames;
+            if (each.interrupted && frames == 3) {
+                Fighter& caster = match.fighter(each.caster);
+                caster.state = caster.states.normal;
+            }
             match.run();
         }
-        EXPECT_GT(cinematicFrames, 5);
-        EXPECT_FALSE(match.shows("sSpecialWall"));
+        EXPECT_GT(frames, 4) << scene;
+        EXPECT_TRUE(wideView()) << scene;
+        EXPECT_FALSE(match.shows("sSpecialWall")) << scene;
     }
 }
 
@@ -124,14 +145,14 @@ std::vector<Box> hudAndBanner(const DrawList& list) {
     return pictures;
 }
 
-/// The touch panel that nothing touches shows faintly enough for a fighter behind it to be seen.
+/// The touch panel's keys, which nothing touches, show faintly enough for a fighter behind them to be seen.
 bool touchPanelIsFaint(const DrawList& list) {
     constexpr double faint = 0.25;
     return std::ranges::all_of(list.gui.commands(), [](const DrawCommand& command) {
         const auto* sprite = std::get_if<SpriteDraw>(&command);
         if (sprite == nullptr) return true;
         const std::string_view name = sprite->sprite->name;
-        return !(name.starts_with("sTouch") || name.ends_with("Icon")) || sprite->alpha <= faint;
+        return !name.starts_with("sTouch") || sprite->alpha <= faint;
     });
 }
 

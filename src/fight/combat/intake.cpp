@@ -6,7 +6,6 @@
 #include "common/sounds.h"
 #include "fight/combat/impacts.h"
 #include "fight/combat/projectile.h"
-#include "fight/combat/special_effects.h"
 #include "fight/fight_mode.h"
 
 namespace skyclash {
@@ -69,10 +68,8 @@ void suffer(Fighter& victim, const IntakeRule::Hit& hit, Contact contact) {
     pay(victim, hit.life, hit.tournamentLife, hit.ki);
     startRecovery(victim, hit.stun, Timer::Stun);
     creditCombo(victim.foe(), hit.credit);
-    if (contact != Contact::Blast && contact != Contact::ClashBall) {
-        victim.room().destroyAll(objSpecialWall);
+    if (contact != Contact::Blast && contact != Contact::ClashBall)
         setFightMode(victim.room(), FightMode::Running);
-    }
     if (hit.sound != nullptr) victim.game.play(*hit.sound);
     // After the knock-out the director will undo the reaction, but the fight lingers that much longer.
     if (victim.state == victim.states.dead || victim.state == victim.states.win) armEndOfFight(victim.game);

@@ -37,9 +37,13 @@ public:
         imageSpeed = game.perSecond(15);
     }
 
+    // The backdrop alone decides when it goes. The mode returns to running while the fighters update or
+    // collide, after the director has placed this frame's view, so the close view lasts one frame longer
+    // than the cinematic: the backdrop stays for that frame and goes with the close view, so that no frame
+    // shows the arena bare in it.
     void update() override {
         if (const Fighter* caster = cinematicCaster(room())) position = caster->position;
-        if (fightRuns(room())) destroy();
+        if (fightRuns(room()) && !viewClosedIn(room())) destroy();
     }
 
     // The backdrop is made to fit the close view, but the camera closes in only in the frame after the

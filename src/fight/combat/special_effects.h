@@ -9,7 +9,7 @@ inline constexpr ObjectType objSpecialWall{"objSpecialWall"};
 inline constexpr ObjectType objFlash{"objFlash"};
 inline constexpr ObjectType objFlash2{"objFlash2"};
 
-/// Stays behind whoever's cinematic is showing, and goes when the fight runs again.
+/// Stays behind whoever's cinematic is showing, and goes with the close view once the fight runs again.
 void showCinematicBackdrop(Game& game, Vec2 at);
 
 /// Pulses until no special projectile of either side is left.

@@ -99,7 +99,8 @@ void Director::placeCamera(const Fighter& player1, const Fighter& player2) {
     view.size = special == FightMode::Running ? wideView : closeView;
     view.keptInRoom = caster == nullptr;
     view.following = caster;
-    if (caster != nullptr) return;
+    closedIn = caster != nullptr;
+    if (closedIn) return;
     position = midpoint(player1.position, player2.position);
     view.following = this;
 }

@@ -40,25 +40,22 @@ public:
     }
 
     void draw(Canvas& /*canvas*/) const override {}
-    void drawGui(Canvas& canvas) const override { canvas.sprite(shown()); }
-
-protected:
-    SpriteDraw shown() const {
-        SpriteDraw look = picture();
-        const Vec2 screen = room().guiSize;
-        if (!game.input().touchWithin(Box::at(0, 0, screen.x, screen.y), screen)) look.alpha = untouchedAlpha;
-        return look;
-    }
+    void drawGui(Canvas& canvas) const override { canvas.sprite(picture()); }
 };
 
 /// The panel's frames are its clusters of keys, and all are drawn. As one picture it would cover the whole
-/// screen, mostly with nothing, which is dear without a graphics card.
+/// screen, mostly with nothing, which is dear without a graphics card. Only the keys fade while nothing
+/// touches the screen: the move icons keep their strength, as on a desktop they are the one sign that a
+/// move is ready.
 class TouchPanel final : public TouchPicture {
 public:
     explicit TouchPanel(Game& owner) : TouchPicture(owner, objGUI, "sTouchPanel"_sprite, {}) {}
 
     void drawGui(Canvas& canvas) const override {
-        SpriteDraw cluster = shown();
+        SpriteDraw cluster = picture();
+        const Vec2 screen = room().guiSize;
+        if (!game.input().touchWithin(Box::at(0, 0, screen.x, screen.y), screen))
+            cluster.alpha = untouchedAlpha;
         for (cluster.frame = 0; cluster.frame < sprite->frames; ++cluster.frame) canvas.sprite(cluster);
     }
 };

@@ -4,7 +4,6 @@
 #include "common/sounds.h"
 #include "fight/combat/impacts.h"
 #include "fight/combat/projectile_types.h"
-#include "fight/combat/special_effects.h"
 #include "fight/fight_mode.h"
 #include "fight/fighter/movement.h"
 
@@ -103,7 +102,6 @@ void Reaction::bounce(Fighter& self) const {
 
 void SpecialHold::run(Fighter& self) const {
     if (sideways_ == Sideways::Stopped) self.xspeed = 0;
-    self.room().destroyAll(objSpecialWall);
     if (self.enterPose(holdPose(slot_))) setFightMode(self.room(), FightMode::Running);
     if (hasHead(self, slot_)) return;
     self.room().destroyAll(projectilesOf(self.side).glow);
