@@ -13,7 +13,8 @@ namespace skyclash {
 namespace {
 
 void play(const Options& options) {
-    Console console(std::cerr, options.verbose);
+    Terminal terminal;
+    Console console(terminal.stream(), options.verbose);
     Desktop desktop({.title = "Skyclash",
                      .assetFolder = findAssetFolder(),
                      .saveFolder = options.saveFolder ? *options.saveFolder : userDataFolder(),

@@ -76,9 +76,14 @@ TEST(Start, AnInstalledGameFindsItsAssetsAndNamesAnyThatAreDamagedOrMissing) {
     RealGame(display, launch).await(RoomId::MainMenu);
 
     const Words command{launch.program, "--save-dir", launch.saveFolder};
-    const fs::path page = prefix / "share/skyclash/atlases/title-0.png";
-    fs::resize_file(page, fs::file_size(page) / 2);
-    expectRefusal(Process(command, confinedTo(display)), "title-0.png");
+    // A damaged picture is named in one line, whether it decodes before the window is open or after.
+    for (const char* picture : {"atlases/title-0.png", "icon.png"}) {
+        const fs::path file = prefix / "share/skyclash" / picture;
+        fs::copy_file(file, prefix / "whole.png");
+        fs::resize_file(file, fs::file_size(file) / 2);
+        expectRefusal(Process(command, confinedTo(display)), file.filename());
+        fs::rename(prefix / "whole.png", file);
+    }
 
     // Each loss is noticed earlier than the one before it.
     for (const char* lost : {"/atlases", "/icon.png", "/sounds", "/fonts", ""}) {

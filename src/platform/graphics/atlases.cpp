@@ -6,7 +6,6 @@
 #include <iterator>
 
 #include "platform/background.h"
-#include "platform/console.h"
 
 namespace skyclash {
 namespace {
@@ -31,7 +30,6 @@ Cel celOf(const AtlasIndex::Frame& frame, std::span<const Page> pages, std::stri
 
 AtlasDecoding::AtlasDecoding(const std::filesystem::path& folder, std::span<const std::string_view> names,
                              bool straightAlpha) {
-    const QuietLibraries quiet;
     for (const std::string_view name : names) {
         try {
             add(folder, std::string(name), straightAlpha);
@@ -87,7 +85,6 @@ const Cel& Atlases::cel(const SpriteInfo& sprite, int frame) {
 }
 
 void Atlases::load(std::span<const std::string_view> names) {
-    const QuietLibraries quiet;
     AtlasDecoding work;
     for (const std::string_view wanted : names) {
         const std::string name(wanted);

@@ -10,6 +10,8 @@
 #include <malloc.h>
 #endif
 
+#include "platform/console.h"
+
 namespace skyclash {
 namespace {
 
@@ -46,6 +48,13 @@ void unpremultiply(SDL_Surface& surface) {
     }
 }
 
+// The PNG decoder writes its warnings and errors to the error stream by itself, on whichever thread decodes,
+// and they name no file. The game names a damaged file instead, in a line of its own.
+Surface decode(const std::filesystem::path& file) {
+    const QuietLibraries quiet;
+    return Surface(IMG_Load(file.c_str()));
+}
+
 }  // namespace
 
 PictureDecoders::PictureDecoders() : decoders_(IMG_Quit) {
@@ -54,7 +63,7 @@ PictureDecoders::PictureDecoders() : decoders_(IMG_Quit) {
 }
 
 Surface loadPicture(const std::filesystem::path& file) {
-    Surface surface(IMG_Load(file.c_str()));
+    Surface surface = decode(file);
     if (surface) {
         const Uint32 format = isOpaque(*surface) ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32;
         if (surface->format->format != format) {
