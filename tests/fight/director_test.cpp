@@ -1,13 +1,11 @@
 // The intro, the cinematics and the knock-out.
 #include <gmock/gmock.h>
 
-#include <cmath>
-#include <numbers>
-
 #include "fight/combat/bullet.h"
 #include "fight/director/screen_shake.h"
 #include "fight/fighter/player/player_states.h"
 #include "opponent/opponent_states.h"
+#include "tests/support/framing.h"
 #include "tests/support/match.h"
 
 namespace skyclash::test {
@@ -41,34 +39,6 @@ TEST(Cinematic, ClosesInOnItsCasterAndEndsWhenTheCasterLeavesTheMove) {
     EXPECT_FALSE(match.shows("sSpecialWall"));
 }
 
-/// The upright box around a sprite's picture as drawn: scaled, turned either way by its angle, and placed.
-Box drawnBox(const SpriteDraw& draw) {
-    const Box& frame = draw.sprite->bounds;
-    const double turn = std::abs(draw.angle) * std::numbers::pi / 180;
-    Box around{INFINITY, INFINITY, -INFINITY, -INFINITY};
-    for (const double x : {frame.left, frame.right}) {
-        for (const double y : {frame.top, frame.bottom}) {
-            const Vec2 corner{x * draw.scale.x, y * draw.scale.y};
-            for (const double way : {-1.0, 1.0}) {
-                const double sine = way * std::sin(turn);
-                const Vec2 turned{corner.x * std::cos(turn) - corner.y * sine,
-                                  corner.x * sine + corner.y * std::cos(turn)};
-                around = {std::min(around.left, draw.position.x + turned.x),
-                          std::min(around.top, draw.position.y + turned.y),
-                          std::max(around.right, draw.position.x + turned.x),
-                          std::max(around.bottom, draw.position.y + turned.y)};
-            }
-        }
-    }
-    return around;
-}
-
-bool covers(const Box& outer, const Box& inner) {
-    return atMost(outer.left, inner.left) && atMost(outer.top, inner.top) &&
-           atLeast(outer.right, inner.right) && atLeast(outer.bottom, inner.bottom);
-}
-
-// The camera closes in only in the frame after the move began, and a shake moves the view on top of that.
 TEST(Cinematic, ItsBackdropCoversTheViewOnScreenFromItsFirstFrameToItsLast) {
     for (const Side caster : {Side::Player1, Side::Player2}) {
         Match match;
@@ -105,25 +75,6 @@ TEST(KnockOut, EndsTheFightFiveSecondsAfterTheLoserHasLanded) {
     EXPECT_TRUE(match.game.inRoom(RoomId::Character_Select_LocalVS));
 }
 
-/// A fighter's box as the GUI layer has it, through the view on screen.
-Box onGui(const Box& inRoom, const DrawList& list) {
-    const Vec2 scale{list.guiSize.x / list.view.width(), list.guiSize.y / list.view.height()};
-    return {(inRoom.left - list.view.left) * scale.x, (inRoom.top - list.view.top) * scale.y,
-            (inRoom.right - list.view.left) * scale.x, (inRoom.bottom - list.view.top) * scale.y};
-}
-
-/// The life-bar frames, which hold the bars and the power texts, and the result banner.
-std::vector<Box> hudAndBanner(const DrawList& list) {
-    std::vector<Box> pictures;
-    for (const DrawCommand& command : list.gui.commands()) {
-        const auto* sprite = std::get_if<SpriteDraw>(&command);
-        if (sprite == nullptr) continue;
-        const std::string_view name = sprite->sprite->name;
-        if (name == "sLifeBar1" || name == "sWin" || name == "sLose") pictures.push_back(drawnBox(*sprite));
-    }
-    return pictures;
-}
-
 /// The touch panel that nothing touches shows faintly enough for a fighter behind it to be seen.
 bool touchPanelIsFaint(const DrawList& list) {
     constexpr double faint = 0.25;
@@ -154,7 +105,6 @@ TEST(KnockOut, KeepsBothFightersInSightAndClearOfTheHudAndTheBannerUntilTheRoomE
         {"won on the ground, side by side", {800, floorLevel}, {835, floorLevel}, Side::Player2},
         {"won on the ground, from wall to wall", {554, floorLevel}, {1246, floorLevel}, Side::Player2},
     };
-    const Box screen = Box::at(0, 0, 320, 180);
     for (const Case& each : cases) {
         Match match;
         match.place(each.player1, each.player2);
@@ -165,11 +115,11 @@ TEST(KnockOut, KeepsBothFightersInSightAndClearOfTheHudAndTheBannerUntilTheRoomE
             const DrawList& list = match.game.drawList();
             if (match.shows(each.loser == Side::Player2 ? "sWin" : "sLose")) ++framesWithBanner;
             for (const Side side : {Side::Player1, Side::Player2}) {
-                const Box fighter = onGui(match.fighter(side).box(), list);
+                const Framing framing = framingOf(match.fighter(side), list);
                 const std::string where = std::string(each.scene) + ", frame " + std::to_string(frames);
-                ASSERT_TRUE(covers(screen, fighter)) << where;
-                for (const Box& picture : hudAndBanner(list))
-                    ASSERT_FALSE(picture.overlaps(fighter)) << where;
+                ASSERT_TRUE(framing.onScreen) << where;
+                ASSERT_FALSE(framing.underHud) << where;
+                ASSERT_FALSE(framing.underBanner) << where;
             }
             ASSERT_TRUE(touchPanelIsFaint(list)) << each.scene;
         }
