@@ -20,6 +20,8 @@ namespace {
 constexpr std::array levels{0, 10, 20};
 constexpr int minutesAtMost = 3;
 constexpr double nearTheCeiling = 10;  // Between the top of a fighter's box and the ceiling.
+constexpr double heightStep = 10;
+constexpr int heightSteps = 20;
 
 /// A player's hand for the frame about to run.
 using Tactic = void (*)(Match&, Random&);
@@ -89,6 +91,8 @@ struct Tally {
     int underBannerOverAFrame = 0;
     int winnerUnderHud = 0;  ///< In any frame.
     int offScreen = 0;       ///< A fighter, in any frame.
+    /// Endings by the height at which the winner waits as the room ends, in steps below the ceiling.
+    std::array<int, heightSteps> winnerHeights{};
 
     Tally& operator+=(const Tally& other) {
         const auto add = [&](auto member) { this->*member += other.*member; };
@@ -97,6 +101,9 @@ struct Tally {
                                   &Tally::endings, &Tally::coveredOverAFrame, &Tally::coveredThirtyFrames,
                                   &Tally::underBannerOverAFrame, &Tally::winnerUnderHud, &Tally::offScreen}) {
             add(member);
+        }
+        for (std::size_t step = 0; step < winnerHeights.size(); ++step) {
+            winnerHeights.at(step) += other.winnerHeights.at(step);
         }
         add(&Tally::frames);
         add(&Tally::opponentNearTheCeiling);
@@ -119,7 +126,9 @@ void judgeTheEnd(Match& match, Side winner, Tally& tally) {
     int underBanner = 0;
     bool winnerUnderHud = false;
     bool offScreen = false;
+    double winnerBelowTheCeiling = 0;
     for (; match.game.inRoom(RoomId::Fight_Story); match.run()) {
+        winnerBelowTheCeiling = aboveTheCeiling(match.fighter(winner));
         bool coveredNow = false;
         bool underBannerNow = false;
         for (const Side side : {Side::Player1, Side::Player2}) {
@@ -137,6 +146,8 @@ void judgeTheEnd(Match& match, Side winner, Tally& tally) {
     tally.underBannerOverAFrame += underBanner > 1 ? 1 : 0;
     tally.winnerUnderHud += winnerUnderHud ? 1 : 0;
     tally.offScreen += offScreen ? 1 : 0;
+    const auto step = static_cast<int>(winnerBelowTheCeiling / heightStep);
+    ++tally.winnerHeights.at(std::clamp(step, 0, heightSteps - 1));
 }
 
 Tally play(const Player& player, int level, std::uint64_t seed) {
@@ -271,5 +282,11 @@ int main(int argc, char** argv) {
         all += sum;
     }
     print("all", all);
+    std::printf("endings whose winner waits with the top of its box less than so many px under the ceiling:");
+    for (int step = 0, below = 0; step < heightSteps - 1; ++step) {
+        below += all.winnerHeights.at(step);
+        std::printf(" %.0f: %.1f %%%s", heightStep * (step + 1), percent(below, all.endings),
+                    step + 2 < heightSteps ? "," : "\n");
+    }
     std::printf("%d fights had no knock-out within %d minutes\n", all.undecided, minutesAtMost);
 }

@@ -42,7 +42,7 @@ TEST(Cinematic, ClosesInOnItsCasterAndEndsWhenTheCasterLeavesTheMove) {
 TEST(Cinematic, ItsBackdropCoversTheViewOnScreenFromItsFirstFrameToItsLast) {
     for (const Side caster : {Side::Player1, Side::Player2}) {
         Match match;
-        match.place({560, midAir}, {1240, floorLevel});
+        match.place({560, ceilingLevel + 2}, {1240, floorLevel});
         if (caster == Side::Player2) {
             scr_SS_Create(
                 match.game,
@@ -87,7 +87,10 @@ bool touchPanelIsFaint(const DrawList& list) {
 }
 
 // The winner stays where the knock-out found it and the loser falls to the floor, so a fight won high in
-// the air parts them as far as the ceiling allows.
+// the air parts them by as much as the winner's height. The view is centred on their midpoint, so the
+// higher one of them waits, the lower the other lies on screen, and the view follows a falling fighter a
+// frame late: from 520 down, the one on the floor stays clear of the banner at the foot. Up there, a
+// fighter is between the life bars only while it is nearly above the other.
 TEST(KnockOut, KeepsBothFightersInSightAndClearOfTheHudAndTheBannerUntilTheRoomEnds) {
     struct Case {
         const char* scene;
@@ -95,13 +98,15 @@ TEST(KnockOut, KeepsBothFightersInSightAndClearOfTheHudAndTheBannerUntilTheRoomE
         Vec2 player2;
         Side loser;
     };
+    constexpr double high = 520;
     const std::vector<Case> cases{
-        {"won under the ceiling over a foe on the floor",
-         {560, ceilingLevel},
+        {"won high over a foe on the floor", {900, high}, {920, floorLevel}, Side::Player2},
+        {"won high over a foe that drifts as it falls", {895, high}, {905, high + 60}, Side::Player2},
+        {"won in mid-air, across the arena from a foe on the floor",
+         {560, midAir},
          {1240, floorLevel},
          Side::Player2},
-        {"won under the ceiling beside the foe", {700, ceilingLevel}, {750, ceilingLevel}, Side::Player2},
-        {"lost under the ceiling", {900, ceilingLevel}, {880, floorLevel}, Side::Player1},
+        {"lost high over a foe on the floor", {900, high}, {880, floorLevel}, Side::Player1},
         {"won on the ground, side by side", {800, floorLevel}, {835, floorLevel}, Side::Player2},
         {"won on the ground, from wall to wall", {554, floorLevel}, {1246, floorLevel}, Side::Player2},
     };
@@ -125,6 +130,27 @@ TEST(KnockOut, KeepsBothFightersInSightAndClearOfTheHudAndTheBannerUntilTheRoomE
         }
         EXPECT_GT(frames, 150) << each.scene;
         EXPECT_EQ(framesWithBanner, frames) << each.scene;
+    }
+}
+
+// A key of the panel, however faint, must not show through the words.
+TEST(KnockOut, LaysTheResultBannerOverTheTouchPanelAndItsIcons) {
+    using testing::AnyOf, testing::EndsWith, testing::StartsWith;
+    for (const auto& [loser, banner] :
+         {std::pair{Side::Player2, "sWin"}, std::pair{Side::Player1, "sLose"}}) {
+        Match match({.progress = {.formMax = 1}});
+        match.player().ki = match.player().kiCap();
+        match.fighter(loser).hp = 0;
+        match.run();
+        std::vector<std::string> names;
+        for (const SpriteDraw& sprite : match.sprites()) names.emplace_back(sprite.sprite->name);
+        EXPECT_THAT(names, testing::IsSupersetOf(
+                               {"sTouchPanel", "sSpecial1Icon", "sSpecial2Icon", "sTransformIcon"}));
+        const auto shown = std::ranges::find(names, banner);
+        ASSERT_NE(shown, names.end()) << banner;
+        EXPECT_THAT(std::vector(std::next(shown), names.end()),
+                    testing::Each(testing::Not(AnyOf(StartsWith("sTouch"), EndsWith("Icon")))))
+            << banner;
     }
 }
 
