@@ -119,8 +119,9 @@ double aboveTheCeiling(const Fighter& fighter) {
     return fighter.box().top - arenaInterior.top;
 }
 
-/// Counts every frame from the knock-out on, judged as the knock-out's test judges them.
-void judgeTheEnd(Match& match, Side winner, Tally& tally) {
+/// Counts every frame from the knock-out on, judged as the knock-out's test judges them. A late hit can still
+/// make a won fight a loss, so the winner is the one in its winning state in each frame.
+void judgeTheEnd(Match& match, Tally& tally) {
     ++tally.endings;
     int covered = 0;
     int underBanner = 0;
@@ -128,6 +129,7 @@ void judgeTheEnd(Match& match, Side winner, Tally& tally) {
     bool offScreen = false;
     double winnerBelowTheCeiling = 0;
     for (; match.game.inRoom(RoomId::Fight_Story); match.run()) {
+        const Side winner = match.player().state == match.player().states.win ? Side::Player1 : Side::Player2;
         winnerBelowTheCeiling = aboveTheCeiling(match.fighter(winner));
         bool coveredNow = false;
         bool underBannerNow = false;
@@ -164,7 +166,7 @@ Tally play(const Player& player, int level, std::uint64_t seed) {
         match.run();
         if (match.shows("sWin") || match.shows("sLose")) {
             tally.player1AtTheCeiling += atTheCeiling ? 1 : 0;
-            judgeTheEnd(match, match.shows("sWin") ? Side::Player1 : Side::Player2, tally);
+            judgeTheEnd(match, tally);
             return tally;
         }
         const Fighter& player1 = match.player();

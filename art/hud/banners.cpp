@@ -64,7 +64,7 @@ struct Banner {
     const Layout& layout;
 };
 
-constexpr double resultSize = 43;
+constexpr double resultSize = 44;
 const std::array banners{
     Banner{"sRound1", "ROUND 1", 76, energies::teal, hanging},
     Banner{"sRound2", "ROUND 2", 76, energies::sky, hanging},
