@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/bench.h"
 #include "tests/support/framing.h"
 #include "tests/support/match.h"
 #include "tests/support/story_bot.h"
@@ -213,10 +214,6 @@ void climb() {
         start - top, start, top, climbing, climbing / static_cast<double>(match.game.frameRate));
 }
 
-double percent(double part, double whole) {
-    return whole == 0 ? 0 : 100.0 * part / whole;
-}
-
 void print(const char* name, const Tally& t) {
     std::printf(
         "| %s | %d | %d | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.3f | "
@@ -233,12 +230,9 @@ void print(const char* name, const Tally& t) {
 
 int main(int argc, char** argv) {
     const std::span arguments(argv, argc);
-    const auto argument = [&](std::size_t index, int otherwise) {
-        return index < arguments.size() ? std::stoi(arguments[index]) : otherwise;
-    };
-    const int firstSeed = argument(1, 1);
-    const int fights = argument(2, 700);
-    const int threads = argument(3, 4);
+    const int firstSeed = skyclash::test::numberArgument(arguments, 1, 1);
+    const int fights = skyclash::test::numberArgument(arguments, 2, 700);
+    const int threads = skyclash::test::numberArgument(arguments, 3, 4);
 
     using namespace skyclash::test;
     climb();
