@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fight/combat/hitbox.h"
+#include "tests/support/bench.h"
 #include "tests/support/match.h"
 
 namespace skyclash::test {
@@ -82,20 +83,13 @@ Tally mash(std::uint64_t seed) {
     return tally;
 }
 
-double percent(int part, int whole) {
-    return whole == 0 ? 0 : 100.0 * part / whole;
-}
-
 }  // namespace
 }  // namespace skyclash::test
 
 int main(int argc, char** argv) {
     const std::span arguments(argv, argc);
-    const auto argument = [&](std::size_t index, int otherwise) {
-        return index < arguments.size() ? std::stoi(arguments[index]) : otherwise;
-    };
-    const int firstSeed = argument(1, 1);
-    const int fights = argument(2, 1000);
+    const int firstSeed = skyclash::test::numberArgument(arguments, 1, 1);
+    const int fights = skyclash::test::numberArgument(arguments, 2, 1000);
 
     using namespace skyclash::test;
     Tally total;

@@ -1,4 +1,5 @@
 // The banners that open and close a fight: heavy italic letters on a slash of ink.
+#include <algorithm>
 #include <array>
 
 #include "art/effects/flourish.h"
@@ -14,66 +15,134 @@ constexpr double drawnScale = 0.4;
 constexpr double slant = 0.2;
 constexpr Colour night = rgb(0x140c30);
 
+/// How a banner is laid out, in the sprite's own pixels.
+struct Layout {
+    double slashHalfHeight;
+    double slashReach;     ///< The bristles of the slash end at least so far from its middle,
+    double wordsReach;     ///< and so far past the words,
+    double bristleSpread;  ///< or as much further.
+    int depth;             ///< How far the words are sunk.
+    double outline;
+    double glowSpill;  ///< How far the glow behind the words spreads below the slash, and past its top.
+    double bigGlint;   ///< The sparkle at the words' top right; a smaller one sits at their foot on the left.
+    Vec2 bigGlintAt;   ///< From the top of the words' right end.
+    Vec2 smallGlintAt;  ///< From the foot of their left end.
+    bool needles;       ///< Long bright needles along the slash, above and below it.
+};
+
+/// A round's banner hangs high and broad, over an empty sky.
+constexpr Layout hanging{.slashHalfHeight = 37,
+                         .slashReach = 215,
+                         .wordsReach = 0,
+                         .bristleSpread = 53,
+                         .depth = 6,
+                         .outline = 3.2,
+                         .glowSpill = 9,
+                         .bigGlint = 26,
+                         .bigGlintAt = {2, 0},
+                         .smallGlintAt = {-6, -5},
+                         .needles = true};
+/// The result's lies low and slim along the foot of the screen, so that a fighter that fell to the floor
+/// under a foe waiting high above stays clear of it. Its capitals are still 12 pixels of the 180 px layer.
+constexpr Layout foot{.slashHalfHeight = 14.7,
+                      .slashReach = 0,
+                      .wordsReach = 12,
+                      .bristleSpread = 30,
+                      .depth = 2,
+                      .outline = 2.4,
+                      .glowSpill = 0,
+                      .bigGlint = 9,
+                      .bigGlintAt = {2, 11},
+                      .smallGlintAt = {-6, -6},
+                      .needles = false};
+
 struct Banner {
     const char* name;
     const char* words;
     double size;
     Energy tones;
+    const Layout& layout;
 };
 
-constexpr std::array banners{
-    Banner{"sRound1", "ROUND 1", 76, energies::teal},       Banner{"sRound2", "ROUND 2", 76, energies::sky},
-    Banner{"sRound3", "FINAL ROUND", 58, energies::orange}, Banner{"sWin", "YOU WIN", 80, energies::gold},
-    Banner{"sLose", "YOU LOSE", 74, energies::red},
+constexpr double resultSize = 44;
+const std::array banners{
+    Banner{"sRound1", "ROUND 1", 76, energies::teal, hanging},
+    Banner{"sRound2", "ROUND 2", 76, energies::sky, hanging},
+    Banner{"sRound3", "FINAL ROUND", 58, energies::orange, hanging},
+    Banner{"sWin", "YOU WIN", resultSize, energies::gold, foot},
+    Banner{"sLose", "YOU LOSE", resultSize, energies::red, foot},
 };
+
+TextStyle styleOf(const Banner& banner) {
+    return {.face = Typeface::SpartanBlack, .size = banner.size, .tracking = 2, .slant = slant};
+}
+
+/// The capitals' half height, and where their middle lies: a little above the slash's, as the words are
+/// sunk below it.
+double halfCapitals(const Banner& banner) {
+    return 0.36 * banner.size;
+}
+double wordsMiddle(const Banner& banner) {
+    return -banner.layout.depth / 2.0;
+}
 
 /// Full in the middle of the banner, and gone at both of its ends.
-Brush fadingOutward(Colour colour) {
-    return Brush::linear({-276, 0}, {276, 0},
+Brush fadingOutward(Colour colour, double halfLength) {
+    return Brush::linear({-halfLength, 0}, {halfLength, 0},
                          {{0, faded(colour, 0)}, {0.2, colour}, {0.8, colour}, {1, faded(colour, 0)}});
 }
 
-void paintSlash(cairo_t* cr, const Energy& tones) {
+void paintSlash(cairo_t* cr, const Banner& banner) {
     constexpr int bristles = 15;
-    constexpr double halfHeight = 37;
+    const Layout& layout = banner.layout;
+    const Energy& tones = banner.tones;
+    const double shortest =
+        std::max(layout.slashReach, letteringWidth(banner.words, styleOf(banner)) / 2 + layout.wordsReach);
+    const double longest = shortest + layout.bristleSpread;
+    const double halfHeight = layout.slashHalfHeight;
     Dice dice(4);
     for (int bristle = 0; bristle < bristles; ++bristle) {
         const double y = mix(-halfHeight, halfHeight, (bristle + 0.5) / bristles);
-        const Vec2 from{-dice.between(215, 268) - slant * y, y};
-        const Vec2 to{dice.between(215, 268) - slant * y, y};
+        const Vec2 from{-dice.between(shortest, longest) - slant * y, y};
+        const Vec2 to{dice.between(shortest, longest) - slant * y, y};
         ribbon(cr, {from, to}, {0, 4, 4, 4, 4, 4, 0});
     }
     fill(cr, faded(night, 0.88));
-    glow(cr, {0, 8}, {250, 46}, faded(tones.rim, 0.85));
+    const double spill = layout.glowSpill;
+    glow(cr, {0, spill - 1}, {shortest + 35, halfHeight + spill}, faded(tones.rim, 0.85));
+    if (!layout.needles) return;
     for (const double side : {-1.0, 1.0}) {
         effects::needle(cr, {-262 * side, 41 * side}, {236 * side, 41 * side}, 2.4);
         effects::needle(cr, {-230 * side, 48 * side}, {-20 * side, 48 * side}, 1.1);
     }
-    fillOutlined(cr, fadingOutward(tones.bright), 0.8, faded(tones.rim, 0.7));
+    fillOutlined(cr, fadingOutward(tones.bright, 276), 0.8, faded(tones.rim, 0.7));
 }
 
 void paintWords(cairo_t* cr, const Banner& banner) {
-    constexpr int depth = 6;
+    const Layout& layout = banner.layout;
     const Energy& tones = banner.tones;
-    const TextStyle style{.face = Typeface::SpartanBlack, .size = banner.size, .tracking = 2, .slant = slant};
+    const TextStyle style = styleOf(banner);
+    const double middle = wordsMiddle(banner);
     const auto words = [&](double sunk) {
-        lettering(cr, banner.words, Vec2{0.5, 1} * sunk - Vec2{1, 3}, style);
+        lettering(cr, banner.words, Vec2{0.5, 1} * sunk + Vec2{-1, middle}, style);
     };
-    for (int sunk = depth; sunk >= 0; --sunk) words(sunk);
-    fillOutlined(cr, tones.rim, 3.2);
-    const double half = 0.36 * banner.size;
+    for (int sunk = layout.depth; sunk >= 0; --sunk) words(sunk);
+    fillOutlined(cr, tones.rim, layout.outline);
+    const double half = halfCapitals(banner);
     words(0);
     fillOutlined(
         cr,
         Brush::linear(
-            {0, -half - 3}, {0, half - 3},
+            {0, middle - half}, {0, middle + half},
             {{0, white}, {0.5, tones.bright}, {0.52, tones.body}, {1, mix(tones.body, tones.bright, 0.55)}}),
         0.8, lighter(tones.bright, 0.6));
 
     const double halfWidth = letteringWidth(banner.words, style) / 2;
-    haloed(cr, 6, tones.body, [&] {
-        effects::glint(cr, {halfWidth + 2, -half - 3}, {22, 26});
-        effects::glint(cr, {-halfWidth - 6, half - 8}, {11, 13});
+    const double big = layout.bigGlint;
+    const double small = big / 2;
+    haloed(cr, 6 * big / hanging.bigGlint, tones.body, [&] {
+        effects::glint(cr, Vec2{halfWidth, middle - half} + layout.bigGlintAt, {big * 11 / 13, big});
+        effects::glint(cr, Vec2{-halfWidth, middle + half} + layout.smallGlintAt, {small * 11 / 13, small});
         fill(cr, white);
     });
 }
@@ -84,7 +153,7 @@ void addBannerArt(Gallery& gallery) {
     for (const Banner& banner : banners) {
         const auto paint = [banner](cairo_t* cr, const SpriteInfo& sprite, int /*frame*/) {
             const Saved centred(cr, sprite.bounds.centre());
-            paintSlash(cr, banner.tones);
+            paintSlash(cr, banner);
             paintWords(cr, banner);
         };
         gallery[banner.name] = {paint, density * drawnScale};

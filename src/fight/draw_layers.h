@@ -18,5 +18,6 @@ inline constexpr int projectile = 12;
 inline constexpr int impact = 13;
 inline constexpr int hud = 14;
 inline constexpr int touchControls = 15;
+inline constexpr int banners = 16;
 
 }  // namespace skyclash::draw_layer

@@ -1,13 +1,11 @@
 // The intro, the cinematics and the knock-out.
 #include <gmock/gmock.h>
 
-#include <cmath>
-#include <numbers>
-
 #include "fight/combat/bullet.h"
 #include "fight/director/screen_shake.h"
 #include "fight/fighter/player/player_states.h"
 #include "opponent/opponent_states.h"
+#include "tests/support/framing.h"
 #include "tests/support/match.h"
 
 namespace skyclash::test {
@@ -43,33 +41,6 @@ TEST(Cinematic, ClosesInOnItsCasterAndEndsWhenTheCasterLeavesTheMove) {
     EXPECT_FALSE(match.shows("sSpecialWall"));
 }
 
-/// The upright box around a sprite's picture as drawn: scaled, turned either way by its angle, and placed.
-Box drawnBox(const SpriteDraw& draw) {
-    const Box& frame = draw.sprite->bounds;
-    const double turn = std::abs(draw.angle) * std::numbers::pi / 180;
-    Box around{INFINITY, INFINITY, -INFINITY, -INFINITY};
-    for (const double x : {frame.left, frame.right}) {
-        for (const double y : {frame.top, frame.bottom}) {
-            const Vec2 corner{x * draw.scale.x, y * draw.scale.y};
-            for (const double way : {-1.0, 1.0}) {
-                const double sine = way * std::sin(turn);
-                const Vec2 turned{corner.x * std::cos(turn) - corner.y * sine,
-                                  corner.x * sine + corner.y * std::cos(turn)};
-                around = {std::min(around.left, draw.position.x + turned.x),
-                          std::min(around.top, draw.position.y + turned.y),
-                          std::max(around.right, draw.position.x + turned.x),
-                          std::max(around.bottom, draw.position.y + turned.y)};
-            }
-        }
-    }
-    return around;
-}
-
-bool covers(const Box& outer, const Box& inner) {
-    return atMost(outer.left, inner.left) && atMost(outer.top, inner.top) &&
-           atLeast(outer.right, inner.right) && atLeast(outer.bottom, inner.bottom);
-}
-
 // The camera closes in only in the frame after the move began, and a shake moves the view on top of that.
 // It opens out again only in the frame after the cinematic ended, whether the caster fired or was taken out
 // of its move: every frame in between shows the close view, and each of them must show the backdrop.
@@ -84,7 +55,7 @@ TEST(Cinematic, ItsBackdropCoversTheViewOnScreenFromItsFirstFrameUntilTheWideVie
         const std::string scene = std::string(each.caster == Side::Player1 ? "player one" : "the opponent") +
                                   (each.interrupted ? ", taken out of its move" : ", firing");
         Match match;
-        match.place({560, midAir}, {1240, floorLevel});
+        match.place({560, ceilingLevel + 2}, {1240, floorLevel});
         if (each.shaken) {
             scr_SS_Create(
                 match.game,
@@ -126,25 +97,6 @@ TEST(KnockOut, EndsTheFightFiveSecondsAfterTheLoserHasLanded) {
     EXPECT_TRUE(match.game.inRoom(RoomId::Character_Select_LocalVS));
 }
 
-/// A fighter's box as the GUI layer has it, through the view on screen.
-Box onGui(const Box& inRoom, const DrawList& list) {
-    const Vec2 scale{list.guiSize.x / list.view.width(), list.guiSize.y / list.view.height()};
-    return {(inRoom.left - list.view.left) * scale.x, (inRoom.top - list.view.top) * scale.y,
-            (inRoom.right - list.view.left) * scale.x, (inRoom.bottom - list.view.top) * scale.y};
-}
-
-/// The life-bar frames, which hold the bars and the power texts, and the result banner.
-std::vector<Box> hudAndBanner(const DrawList& list) {
-    std::vector<Box> pictures;
-    for (const DrawCommand& command : list.gui.commands()) {
-        const auto* sprite = std::get_if<SpriteDraw>(&command);
-        if (sprite == nullptr) continue;
-        const std::string_view name = sprite->sprite->name;
-        if (name == "sLifeBar1" || name == "sWin" || name == "sLose") pictures.push_back(drawnBox(*sprite));
-    }
-    return pictures;
-}
-
 /// The touch panel's keys, which nothing touches, show faintly enough for a fighter behind them to be seen.
 bool touchPanelIsFaint(const DrawList& list) {
     constexpr double faint = 0.25;
@@ -157,7 +109,10 @@ bool touchPanelIsFaint(const DrawList& list) {
 }
 
 // The winner stays where the knock-out found it and the loser falls to the floor, so a fight won high in
-// the air parts them as far as the ceiling allows.
+// the air parts them by as much as the winner's height. The view is centred on their midpoint, so the
+// higher one of them waits, the lower the other lies on screen, and the view follows a falling fighter a
+// frame late: from 520 down, the one on the floor stays clear of the banner at the foot. Up there, a
+// fighter is between the life bars only while it is nearly above the other.
 TEST(KnockOut, KeepsBothFightersInSightAndClearOfTheHudAndTheBannerUntilTheRoomEnds) {
     struct Case {
         const char* scene;
@@ -165,17 +120,18 @@ TEST(KnockOut, KeepsBothFightersInSightAndClearOfTheHudAndTheBannerUntilTheRoomE
         Vec2 player2;
         Side loser;
     };
+    constexpr double high = 520;
     const std::vector<Case> cases{
-        {"won under the ceiling over a foe on the floor",
-         {560, ceilingLevel},
+        {"won high over a foe on the floor", {900, high}, {920, floorLevel}, Side::Player2},
+        {"won high over a foe that drifts as it falls", {895, high}, {905, high + 60}, Side::Player2},
+        {"won in mid-air, across the arena from a foe on the floor",
+         {560, midAir},
          {1240, floorLevel},
          Side::Player2},
-        {"won under the ceiling beside the foe", {700, ceilingLevel}, {750, ceilingLevel}, Side::Player2},
-        {"lost under the ceiling", {900, ceilingLevel}, {880, floorLevel}, Side::Player1},
+        {"lost high over a foe on the floor", {900, high}, {880, floorLevel}, Side::Player1},
         {"won on the ground, side by side", {800, floorLevel}, {835, floorLevel}, Side::Player2},
         {"won on the ground, from wall to wall", {554, floorLevel}, {1246, floorLevel}, Side::Player2},
     };
-    const Box screen = Box::at(0, 0, 320, 180);
     for (const Case& each : cases) {
         Match match;
         match.place(each.player1, each.player2);
@@ -186,16 +142,37 @@ TEST(KnockOut, KeepsBothFightersInSightAndClearOfTheHudAndTheBannerUntilTheRoomE
             const DrawList& list = match.game.drawList();
             if (match.shows(each.loser == Side::Player2 ? "sWin" : "sLose")) ++framesWithBanner;
             for (const Side side : {Side::Player1, Side::Player2}) {
-                const Box fighter = onGui(match.fighter(side).box(), list);
+                const Framing framing = framingOf(match.fighter(side), list);
                 const std::string where = std::string(each.scene) + ", frame " + std::to_string(frames);
-                ASSERT_TRUE(covers(screen, fighter)) << where;
-                for (const Box& picture : hudAndBanner(list))
-                    ASSERT_FALSE(picture.overlaps(fighter)) << where;
+                ASSERT_TRUE(framing.onScreen) << where;
+                ASSERT_FALSE(framing.underHud) << where;
+                ASSERT_FALSE(framing.underBanner) << where;
             }
             ASSERT_TRUE(touchPanelIsFaint(list)) << each.scene;
         }
         EXPECT_GT(frames, 150) << each.scene;
         EXPECT_EQ(framesWithBanner, frames) << each.scene;
+    }
+}
+
+// A key of the panel, however faint, must not show through the words.
+TEST(KnockOut, LaysTheResultBannerOverTheTouchPanelAndItsIcons) {
+    using testing::AnyOf, testing::EndsWith, testing::StartsWith;
+    for (const auto& [loser, banner] :
+         {std::pair{Side::Player2, "sWin"}, std::pair{Side::Player1, "sLose"}}) {
+        Match match({.progress = {.formMax = 1}});
+        match.player().ki = match.player().kiCap();
+        match.fighter(loser).hp = 0;
+        match.run();
+        std::vector<std::string> names;
+        for (const SpriteDraw& sprite : match.sprites()) names.emplace_back(sprite.sprite->name);
+        EXPECT_THAT(names, testing::IsSupersetOf(
+                               {"sTouchPanel", "sSpecial1Icon", "sSpecial2Icon", "sTransformIcon"}));
+        const auto shown = std::ranges::find(names, banner);
+        ASSERT_NE(shown, names.end()) << banner;
+        EXPECT_THAT(std::vector(std::next(shown), names.end()),
+                    testing::Each(testing::Not(AnyOf(StartsWith("sTouch"), EndsWith("Icon")))))
+            << banner;
     }
 }
 

@@ -89,7 +89,7 @@ TEST(Specials, StillFireWhenADebugKeySwapsInAShorterWindUp) {
 
 TEST(Beams, StayJoinedToTheirHeadsInEveryDirection) {
     for (const Vec2 foeAt :
-         {Vec2{1200, midAir}, Vec2{600, ceilingLevel}, Vec2{905, ceilingLevel}, Vec2{900, floorLevel}}) {
+         {Vec2{1200, midAir}, Vec2{600, 500}, Vec2{905, ceilingLevel}, Vec2{900, floorLevel}}) {
         Match match;
         match.place({900, midAir}, foeAt).launch(Side::Player1, Slot::First).run(30);
         for (int frame = 0; frame < 100; ++frame) {

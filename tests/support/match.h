@@ -25,7 +25,7 @@ struct Bout {
 inline constexpr double floorLevel = 742;  ///< The y of a fighter that stands on the floor.
 inline constexpr double ceilingLevel =
     arenaInterior.top + fighterBox.bottom;  ///< One that touches the ceiling.
-inline constexpr double midAir = 660;
+inline constexpr double midAir = 600;
 
 class Match : public Driver {
 public:

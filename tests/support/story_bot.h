@@ -22,10 +22,12 @@ public:
     int triesAt(int level) const { return tries_.at(level); }
     int replays() const { return replays_; }
 
+    /// Its tactics for the frame about to run, as the keys that it holds; a fight must be on.
+    void fightOneFrame();
+
 private:
     bool play(int level);
     void openLevel(int level);
-    void fightOneFrame();
     void set(Key key, bool down);
 
     Driver& driver_;

@@ -37,6 +37,7 @@ void buildArena(Game& game) {
 void placeDirector(Game& game, FightEnding ending) {
     game.create<Director>(ending);
     placeTouchControls(game);
+    game.create<BannerLayer>();
     game.room().stick.start(stickCentre, stickRadius);
 }
 

@@ -10,9 +10,9 @@ inline constexpr ObjectType objPared{"objPared"};
 inline constexpr Vec2 fightRoomSize{1800, 880};
 /// Between the walls, the ceiling and the floor. The fight view is as wide, so nobody leaves the screen.
 /// The view is centred on the fighters' midpoint, but for the room's foot, which holds it higher while both
-/// are near the floor. The ceiling is low enough that both stay between the life bars and the result banner
-/// at the foot of the screen, wherever a knock-out finds them.
-inline constexpr Box arenaInterior{540, 594, 1260, 770};
+/// are near the floor. So a fighter that lies on the floor while its foe waits under the ceiling reaches 10
+/// px from the foot of the 180 px GUI layer, and one whose foe stands on the floor 55 px from it.
+inline constexpr Box arenaInterior{540, 450, 1260, 770};
 inline constexpr Vec2 player1Start{700, 679};
 inline constexpr Vec2 player2Start{1100, 679};
 

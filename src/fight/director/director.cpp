@@ -70,7 +70,9 @@ void Director::update() {
 
 void Director::drawGui(Canvas& canvas) const {
     room().stick.draw(canvas);
-    drawBanners(canvas);
+    for (const Round& round : rounds) {
+        if (global.*round.flag && below(transparence_, 1)) drawBanner(canvas, round.banner, round.place);
+    }
     drawHud(canvas, game);
 }
 
@@ -134,18 +136,24 @@ void Director::callKnockOut(Fighter& winner, Fighter& loser, Sound announcement,
     if (below(transparence_, 1)) transparence_ += resultFade;
 }
 
-void Director::drawBanners(Canvas& canvas) const {
-    const auto drawBanner = [&](Sprite banner, Vec2 place) {
-        canvas.sprite({.sprite = banner,
-                       .position = place,
-                       .scale = {bannerScale, bannerScale},
-                       .angle = bannerAngle,
-                       .alpha = std::min(transparence_, 1.0)});
-    };
-    if (outcome_.player1Won) drawBanner("sWin"_sprite, bannerPlace);
-    if (outcome_.player2Won) drawBanner("sLose"_sprite, bannerPlace);
-    for (const Round& round : rounds) {
-        if (global.*round.flag && below(transparence_, 1)) drawBanner(round.banner, round.place);
+void Director::drawBanner(Canvas& canvas, Sprite banner, Vec2 place) const {
+    canvas.sprite({.sprite = banner,
+                   .position = place,
+                   .scale = {bannerScale, bannerScale},
+                   .angle = bannerAngle,
+                   .alpha = std::min(transparence_, 1.0)});
+}
+
+void Director::drawResultBanner(Canvas& canvas) const {
+    if (outcome_.player1Won) drawBanner(canvas, "sWin"_sprite, bannerPlace);
+    if (outcome_.player2Won) drawBanner(canvas, "sLose"_sprite, bannerPlace);
+}
+
+BannerLayer::BannerLayer(Game& owner) : GameObject(owner, objBanners, {}, draw_layer::banners) {}
+
+void BannerLayer::drawGui(Canvas& canvas) const {
+    if (const auto* director = dynamic_cast<const Director*>(room().first(objCamara))) {
+        director->drawResultBanner(canvas);
     }
 }
 
