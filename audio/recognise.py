@@ -21,6 +21,11 @@ MODEL = Path("/usr/share/pocketsphinx/model/en-us")
 RECOGNISER_RATE = 16000
 TRACKS = ("music1", "music2", "music3", "music4")
 
+# While the announcer speaks, the game steps the music back by this much, so that a call carries over it. It
+# steps back and forward again over a fiftieth of a second, as the other effects do under a call.
+MUSIC_UNDER_CALL_DB = -6
+STEP_SECONDS = 1 / 50
+
 # The words of each line as the recogniser spells them.
 LINES = {
     "soundRoundOne": "round one",
@@ -75,26 +80,34 @@ def recognise(paths):
     return [found.get(path.stem, "") for path in paths]
 
 
-def tries(call, name, track, count, folder):
+def under_call(frames, decibels):
+    """The music's gain at each frame of a call that lasts `frames`: it steps back as the call starts and
+    forward again as it ends, by a straight ramp each way."""
+    level, step = sox.to_gain(decibels), sox.frames(STEP_SECONDS)
+    return [1 - min(1, frame / step, (frames - frame) / step) * (1 - level) for frame in range(frames)]
+
+
+def tries(call, name, track, count, folder, music_under_call):
     """The call laid over the track at `count` places spread through it, both at the gain the game plays
-    every file at."""
+    every file at, and the music stepped back under the call as the game does it."""
     music = sox.read(RENDERED / f"{track}.ogg")
     room = len(music) // 2 - len(call) // 2  # in frames of two samples
+    gains = [gain for gain in under_call(len(call) // 2, music_under_call) for _ in (0, 1)]
     paths = []
     for i in range(count):
         start = 2 * (room * i // count)
-        mix = [a + b for a, b in zip(call, music[start : start + len(call)])]
+        mix = [a + b * gain for a, b, gain in zip(call, music[start : start + len(call)], gains)]
         paths.append(Path(folder, f"{name}-{track}-{i}.raw"))
         to_recogniser(sox.scaled(mix, 0.5), paths[-1])
     return paths
 
 
-def hearing(name, count, calls):
+def hearing(name, count, calls, music_under_call):
     call = sox.read(calls / f"{name}.ogg")
     with tempfile.TemporaryDirectory() as folder:
         alone = Path(folder, f"{name}.raw")
         to_recogniser(call, alone)
-        over = {track: tries(call, name, track, count, folder) for track in TRACKS}
+        over = {track: tries(call, name, track, count, folder, music_under_call) for track in TRACKS}
         heard = recognise([alone, *[path for paths in over.values() for path in paths]])
     results = {"alone": heard[0]}
     for i, track in enumerate(TRACKS):
@@ -123,10 +136,13 @@ def main():
     parser.add_argument("names", nargs="*", default=list(LINES), help="the lines to try (default: all)")
     parser.add_argument("-n", "--tries", type=int, default=12, help="places in each track to try a line at")
     parser.add_argument("--calls", type=Path, default=RENDERED, help="where the calls' files are")
+    parser.add_argument("--music-under-call", type=float, default=MUSIC_UNDER_CALL_DB, metavar="DB",
+                        help=f"the music's level under a call (default: the game's, {MUSIC_UNDER_CALL_DB} dB)")
     options = parser.parse_args()
     count = len(options.names)
+    settings = ([options.tries] * count, [options.calls] * count, [options.music_under_call] * count)
     with ProcessPoolExecutor(4) as pool:
-        for name, results in pool.map(hearing, options.names, [options.tries] * count, [options.calls] * count):
+        for name, results in pool.map(hearing, options.names, *settings):
             jitter, hnr, glitches = voice_figures(name)
             print(f"{name}: jitter {jitter:.2f} %, HNR {hnr:.1f} dB, cracked periods {glitches:.1%}")
             print(f"  alone: {results['alone'] or '(nothing)'}")
@@ -134,6 +150,8 @@ def main():
                 right = sum(heard == LINES[name] for heard in results[track])
                 common = ", ".join(f'"{words}" {n}' for words, n in Counter(results[track]).most_common(3))
                 print(f"  over {track}: {right} of {len(results[track])} right; {common}")
+            over = [heard for track in TRACKS for heard in results[track]]
+            print(f"  over every track: {over.count(LINES[name])} of {len(over)} right")
 
 
 if __name__ == "__main__":
