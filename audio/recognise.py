@@ -21,9 +21,9 @@ MODEL = Path("/usr/share/pocketsphinx/model/en-us")
 RECOGNISER_RATE = 16000
 TRACKS = ("music1", "music2", "music3", "music4")
 
-# While the announcer speaks, the game steps the music back by this much, so that a call carries over it. It
-# steps back and forward again over a fiftieth of a second, as the other effects do under a call.
-MUSIC_UNDER_CALL_DB = -6
+# While the announcer speaks, the game's mixer steps the music back by this much, so that a call carries over
+# it; the two must agree. It steps back and forward again over a fiftieth of a second, as the other effects do.
+MUSIC_UNDER_CALL_DB = -8
 STEP_SECONDS = 1 / 50
 
 # The words of each line as the recogniser spells them.
