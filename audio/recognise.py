@@ -3,6 +3,8 @@
 levels, and how steady the lead voice of each line is. A listening aid for changing the voices, not a rule."""
 
 import argparse
+import math
+import operator
 import re
 import subprocess
 import tempfile
@@ -25,6 +27,12 @@ TRACKS = ("music1", "music2", "music3", "music4")
 # it; the two must agree. It steps back and forward again over a fiftieth of a second, as the other effects do.
 MUSIC_UNDER_CALL_DB = -8
 STEP_SECONDS = 1 / 50
+
+# A call is found in a recording of the game by the rise and fall of its level, in steps of this many seconds,
+# and then by its wave.
+ENVELOPE_STEP = 0.01
+PLACES_TO_TRY = 4
+WAVE_RATE = 4000
 
 # The words of each line as the recogniser spells them.
 LINES = {
@@ -115,6 +123,52 @@ def hearing(name, count, calls, music_under_call):
     return name, results
 
 
+def envelope(signal):
+    """The level of each step of a stereo signal."""
+    step = 2 * sox.frames(ENVELOPE_STEP)
+    return [math.sqrt(sox.mean_square(signal[i : i + step])) for i in range(0, len(signal) - step + 1, step)]
+
+
+def likeness(shape, signal, at):
+    """How alike `shape` and the signal from `at` are, with no regard to level: 1 at most."""
+    window = signal[at : at + len(shape)]
+    energies = sum(map(operator.mul, shape, shape)) * sum(map(operator.mul, window, window))
+    return sum(map(operator.mul, shape, window)) / max(math.sqrt(energies), 1e-18)
+
+
+def cut_from(recording, call):
+    """The seconds into a recording of the game's output at which the call plays, and the call's length of the
+    recording from there. The places where the level rises and falls most like the call's are few; of those,
+    the one whose wave, at a low rate, is most like the call's is where the call itself is."""
+    mix = sox.run(["-t", "f32", "-r", sox.RATE, "-c", 2, recording, *sox.pipe(2)])
+    shape, levels = envelope(call), envelope(mix)
+    steps = sorted(range(len(levels) - len(shape) + 1), key=lambda lag: -likeness(shape, levels, lag))
+    places = []
+    for lag in steps:
+        if all(abs(lag - place) >= len(shape) for place in places):
+            places.append(lag)
+        if len(places) == PLACES_TO_TRY:
+            break
+    low = [sox.run([*sox.pipe(2), "-t", "f32", "-r", WAVE_RATE, "-c", 1, "-"], signal) for signal in (call, mix)]
+    per_step = round(WAVE_RATE * ENVELOPE_STEP)
+    near = [per_step * place + shift for place in places for shift in range(-per_step, per_step + 1)]
+    best = max((at for at in near if 0 <= at <= len(low[1]) - len(low[0])), key=lambda at: likeness(*low, at))
+    start = 2 * round(best * sox.RATE / WAVE_RATE)
+    return best / WAVE_RATE, mix[start : start + len(call)]
+
+
+def hearing_recorded(name, recordings, calls):
+    """Where the call was found in each recording, and what the recogniser hears there."""
+    call = sox.read(calls / f"{name}.ogg")
+    with tempfile.TemporaryDirectory() as folder:
+        paths, found = [Path(folder, f"{name}-{i}.raw") for i in range(len(recordings))], []
+        for recording, path in zip(recordings, paths):
+            seconds, cut = cut_from(recording, call)
+            found.append(seconds)
+            to_recogniser(cut, path)
+        return found, recognise(paths)
+
+
 def voice_figures(name):
     """Jitter in %, harmonic-to-noise ratio in dB, and the share of cracked periods, of the lead voice."""
     speech = voices.RECIPES[name].layers[0].source
@@ -138,7 +192,17 @@ def main():
     parser.add_argument("--calls", type=Path, default=RENDERED, help="where the calls' files are")
     parser.add_argument("--music-under-call", type=float, default=MUSIC_UNDER_CALL_DB, metavar="DB",
                         help=f"the music's level under a call (default: the game's, {MUSIC_UNDER_CALL_DB} dB)")
+    parser.add_argument("--recorded", type=Path, nargs="+", metavar="FILE",
+                        help="instead, cut each line from these recordings of the game's output (SDL's disk driver)")
     options = parser.parse_args()
+    if options.recorded:
+        for name in options.names:
+            found, heard = hearing_recorded(name, options.recorded, options.calls)
+            common = ", ".join(f'"{words}" {n}' for words, n in Counter(heard).most_common(3))
+            print(f"{name}: {heard.count(LINES[name])} of {len(heard)} recorded right; {common}")
+            for recording, seconds, words in zip(options.recorded, found, heard):
+                print(f"  {recording.name} at {seconds:.2f} s: {words or '(nothing)'}")
+        return
     count = len(options.names)
     settings = ([options.tries] * count, [options.calls] * count, [options.music_under_call] * count)
     with ProcessPoolExecutor(4) as pool:
