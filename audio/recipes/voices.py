@@ -30,7 +30,8 @@ def call(seconds, text, delivery, *backing):
 
 ROUND = "r 65 108, aw 325 140 156 148, n 80 130, d 60 112"
 PLAYER = "p 60, l 60 128, ey 160 152 156, er 120 134"
-WINS = "pau 90, w 100 120, ih 200 164 172 146, n 180 116 94, z 130"
+# The i of "wins" is a short vowel: drawn out after a slow w, or before a long n, it makes "wounds" of it.
+WINS = "pau 90, w 70 130, ih 130 164 172 150, n 110 120 100, z 160"
 CRY = "hh 70, aa 760 215 285 305 312 300 306 280 225"
 
 RECIPES = {
