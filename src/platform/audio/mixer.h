@@ -22,9 +22,9 @@ public:
     /// While the announcer speaks, every other effect steps back, so that a call is heard over the first
     /// blows of a fight.
     static constexpr float levelUnderCall = 0.4F;  // -8 dB
-    /// While the announcer speaks, the music steps back too, by less than the effects, so that a call is
-    /// heard over it.
-    static constexpr float musicLevelUnderCall = 0.5F;  // -6 dB
+    /// And so does the music, by as much: a speech recogniser understands the calls over every track from
+    /// there on, and hardly better from further down.
+    static constexpr float musicLevelUnderCall = 0.4F;  // -8 dB
 
     /// Without an audio device it warns once and stays silent. A sound that is missing throws PlatformError
     /// here; a damaged one does when sounds are first played, because they are decoded in the background.
