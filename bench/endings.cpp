@@ -23,6 +23,8 @@ constexpr int minutesAtMost = 3;
 constexpr double nearTheCeiling = 10;  // Between the top of a fighter's box and the ceiling.
 constexpr double heightStep = 10;
 constexpr int heightSteps = 20;
+constexpr double reachStep = 5;  // GUI px.
+constexpr int reachSteps = 16;
 
 /// A player's hand for the frame about to run.
 using Tactic = void (*)(Match&, Random&);
@@ -94,6 +96,10 @@ struct Tally {
     int offScreen = 0;       ///< A fighter, in any frame.
     /// Endings by the height at which the winner waits as the room ends, in steps below the ceiling.
     std::array<int, heightSteps> winnerHeights{};
+    /// Endings with a fighter under the banner over a frame, by how far from the screen's middle column the
+    /// fighter's box reached in the frames it was under it, in GUI steps: a gap in the banner's middle that
+    /// wide would have left it clear.
+    std::array<int, reachSteps> reachesUnderBanner{};
 
     Tally& operator+=(const Tally& other) {
         const auto add = [&](auto member) { this->*member += other.*member; };
@@ -105,6 +111,9 @@ struct Tally {
         }
         for (std::size_t step = 0; step < winnerHeights.size(); ++step) {
             winnerHeights.at(step) += other.winnerHeights.at(step);
+        }
+        for (std::size_t step = 0; step < reachesUnderBanner.size(); ++step) {
+            reachesUnderBanner.at(step) += other.reachesUnderBanner.at(step);
         }
         add(&Tally::frames);
         add(&Tally::opponentNearTheCeiling);
@@ -129,6 +138,7 @@ void judgeTheEnd(Match& match, Tally& tally) {
     bool winnerUnderHud = false;
     bool offScreen = false;
     double winnerBelowTheCeiling = 0;
+    double reach = 0;
     for (; match.game.inRoom(RoomId::Fight_Story); match.run()) {
         const Side winner = match.player().state == match.player().states.win ? Side::Player1 : Side::Player2;
         winnerBelowTheCeiling = aboveTheCeiling(match.fighter(winner));
@@ -138,6 +148,11 @@ void judgeTheEnd(Match& match, Tally& tally) {
             const Framing framing = framingOf(match.fighter(side), match.game.drawList());
             coveredNow = coveredNow || framing.underHud || framing.underBanner;
             underBannerNow = underBannerNow || framing.underBanner;
+            if (framing.underBanner) {
+                const Box box = onGui(match.fighter(side).box(), match.game.drawList());
+                const double middle = match.game.drawList().guiSize.x / 2;
+                reach = std::max({reach, middle - box.left, box.right - middle});
+            }
             winnerUnderHud = winnerUnderHud || (side == winner && framing.underHud);
             offScreen = offScreen || !framing.onScreen;
         }
@@ -147,6 +162,9 @@ void judgeTheEnd(Match& match, Tally& tally) {
     tally.coveredOverAFrame += covered > 1 ? 1 : 0;
     tally.coveredThirtyFrames += covered >= 30 ? 1 : 0;
     tally.underBannerOverAFrame += underBanner > 1 ? 1 : 0;
+    if (underBanner > 1) {
+        ++tally.reachesUnderBanner.at(std::min(static_cast<int>(reach / reachStep), reachSteps - 1));
+    }
     tally.winnerUnderHud += winnerUnderHud ? 1 : 0;
     tally.offScreen += offScreen ? 1 : 0;
     const auto step = static_cast<int>(winnerBelowTheCeiling / heightStep);
@@ -283,6 +301,14 @@ int main(int argc, char** argv) {
         below += all.winnerHeights.at(step);
         std::printf(" %.0f: %.1f %%%s", heightStep * (step + 1), percent(below, all.endings),
                     step + 2 < heightSteps ? "," : "\n");
+    }
+    std::printf(
+        "endings with a fighter under the banner over a frame whose box stayed within so many GUI px of the "
+        "screen's middle column there:");
+    for (int step = 0, within = 0; step < reachSteps - 1; ++step) {
+        within += all.reachesUnderBanner.at(step);
+        std::printf(" %.0f: %.1f %%%s", reachStep * (step + 1), percent(within, all.underBannerOverAFrame),
+                    step + 2 < reachSteps ? "," : "\n");
     }
     std::printf("%d fights had no knock-out within %d minutes\n", all.undecided, minutesAtMost);
 }

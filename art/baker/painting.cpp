@@ -1,6 +1,7 @@
 // Paints frames on all cores, trims them and looks for the mistakes that a machine can see.
 #include "art/baker/painting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <stdexcept>
@@ -51,10 +52,30 @@ Cel trim(const Image& image, const Box& bounds) {
     return cel;
 }
 
+/// Whether a texel that can be seen lies outside all of the sprite's opaque parts, which tell the game what
+/// the picture hides.
+bool showsOutsideItsParts(const Image& image, const SpriteInfo& sprite) {
+    if (sprite.opaque.empty()) return false;
+    const Box& frame = sprite.bounds;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.alphaAt(x, y) <= unseenAlpha) continue;
+            const Box texel = Box::at(frame.left + frame.width() * x / image.width,
+                                      frame.top + frame.height() * y / image.height,
+                                      frame.width() / image.width, frame.height() / image.height);
+            if (std::ranges::none_of(sprite.opaque, [&](const Box& part) { return part.overlaps(texel); })) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 /// What is wrong with the frame, or nothing.
-std::string inspect(const Image& image, const Artwork& artwork) {
+std::string inspect(const Image& image, const SpriteInfo& sprite, const Artwork& artwork) {
     const Extent seen = extentAbove(image, unseenAlpha);
     if (seen.empty()) return artwork.mayBeBlank ? "" : "is blank";
+    if (showsOutsideItsParts(image, sprite)) return "shows outside its opaque parts";
     if (artwork.fillsFrame) return "";
     if (seen.left == 0) return "is cut off on the left";
     if (seen.top == 0) return "is cut off at the top";
@@ -115,7 +136,7 @@ std::vector<Painting> paintAll(std::span<const Sprite> sprites, const Gallery& g
         const Image image =
             paintFrame(*sprite, artwork, job.frame, texelsAcross(sprite->bounds.width(), artwork),
                        texelsAcross(sprite->bounds.height(), artwork));
-        job.fault = inspect(image, artwork);
+        job.fault = inspect(image, *sprite, artwork);
         cels[job.frame] = trim(image, sprite->bounds);
     });
     for (const auto& [painting, frame, fault] : jobs) {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/geometry.h"
 
@@ -29,6 +30,9 @@ struct SpriteInfo {
     Mask mask;
     std::string pose;  ///< For bodies, hair and clothes: the pose of the rig that the picture shows.
     int index = 0;     ///< The place in the catalog, for tables kept by sprite.
+    /// Where the picture is opaque, when that is only parts of its frame: what it hides of the scene under
+    /// it. The baker refuses paint outside them. None means the whole frame.
+    std::vector<Box> opaque;
 };
 
 /// An entry of the sprite catalog, or null for no picture.

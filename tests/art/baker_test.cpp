@@ -28,8 +28,7 @@ Artwork solid(Box box) {
     return {paint, 2};
 }
 
-Cel paintProbe(const Artwork& artwork, Faults& faults) {
-    const SpriteInfo sprite = probe();
+Cel paintProbe(const Artwork& artwork, Faults& faults, const SpriteInfo& sprite = probe()) {
     return paintAll(std::array{&sprite}, {{"probe", artwork}}, faults).at(0).cels.at(0);
 }
 
@@ -81,6 +80,20 @@ TEST(Baker, RefusesBlankAndCutOffFramesUnlessTheyAreMeant) {
         EXPECT_THAT(faultsOf(artwork), ElementsAre(fault));
         artwork.*excuse = true;
         EXPECT_THAT(faultsOf(artwork), IsEmpty()) << fault;
+    }
+}
+
+TEST(Baker, RefusesPaintBetweenTheOpaquePartsOfAFrame) {
+    SpriteInfo parted = probe();
+    parted.opaque = {{-10, -20, 0, 20}, {10, -20, 30, 20}};
+    for (const auto& [painted, faulty] : {std::pair{Box{-8, 0, -2, 5}, false},
+                                          {Box{12, 0, 28, 5}, false},
+                                          {Box{-4, 0, 14, 5}, true},
+                                          {Box{2, 0, 8, 5}, true}}) {
+        Faults faults;
+        paintProbe(solid(painted), faults, parted);
+        const Faults expected = faulty ? Faults{"probe frame 0 shows outside its opaque parts"} : Faults{};
+        EXPECT_EQ(faults, expected) << painted.left;
     }
 }
 

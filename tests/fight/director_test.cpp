@@ -111,8 +111,9 @@ bool touchPanelIsFaint(const DrawList& list) {
 // The winner stays where the knock-out found it and the loser falls to the floor, so a fight won high in
 // the air parts them by as much as the winner's height. The view is centred on their midpoint, so the
 // higher one of them waits, the lower the other lies on screen, and the view follows a falling fighter a
-// frame late: from 520 down, the one on the floor stays clear of the banner at the foot. Up there, a
-// fighter is between the life bars only while it is nearly above the other.
+// frame late: from 520 down, the one on the floor stays clear of the banner at the foot. Higher up, it
+// lies between the banner's two words when it fell nearly under the winner. Up there, a fighter is between
+// the life bars only while it is nearly above the other.
 TEST(KnockOut, KeepsBothFightersInSightAndClearOfTheHudAndTheBannerUntilTheRoomEnds) {
     struct Case {
         const char* scene;
@@ -129,6 +130,11 @@ TEST(KnockOut, KeepsBothFightersInSightAndClearOfTheHudAndTheBannerUntilTheRoomE
          {1240, floorLevel},
          Side::Player2},
         {"lost high over a foe on the floor", {900, high}, {880, floorLevel}, Side::Player1},
+        {"won at the ceiling over a foe on the floor", {900, ceilingLevel}, {910, floorLevel}, Side::Player2},
+        {"lost at the ceiling over a foe on the floor",
+         {900, ceilingLevel},
+         {890, floorLevel},
+         Side::Player1},
         {"won on the ground, side by side", {800, floorLevel}, {835, floorLevel}, Side::Player2},
         {"won on the ground, from wall to wall", {554, floorLevel}, {1246, floorLevel}, Side::Player2},
     };

@@ -1,17 +1,21 @@
 // The judge of a fight's end, shared by the knock-out's test and the bench of many endings.
 #include "tests/support/framing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace skyclash::test {
 
 Box drawnBox(const SpriteDraw& draw) {
-    const Box& frame = draw.sprite->bounds;
+    return drawnBox(draw, draw.sprite->bounds);
+}
+
+Box drawnBox(const SpriteDraw& draw, const Box& part) {
     const double turn = std::abs(draw.angle) * std::numbers::pi / 180;
     Box around{INFINITY, INFINITY, -INFINITY, -INFINITY};
-    for (const double x : {frame.left, frame.right}) {
-        for (const double y : {frame.top, frame.bottom}) {
+    for (const double x : {part.left, part.right}) {
+        for (const double y : {part.top, part.bottom}) {
             const Vec2 corner{x * draw.scale.x, y * draw.scale.y};
             for (const double way : {-1.0, 1.0}) {
                 const double sine = way * std::sin(turn);
@@ -38,12 +42,18 @@ Box onGui(const Box& inRoom, const DrawList& list) {
             (inRoom.right - list.view.left) * scale.x, (inRoom.bottom - list.view.top) * scale.y};
 }
 
+bool hides(const SpriteDraw& draw, const Box& box) {
+    const std::vector<Box>& opaque = draw.sprite->opaque;
+    if (opaque.empty()) return drawnBox(draw).overlaps(box);
+    return std::ranges::any_of(opaque, [&](const Box& part) { return drawnBox(draw, part).overlaps(box); });
+}
+
 Framing framingOf(const Fighter& fighter, const DrawList& list) {
     const Box box = onGui(fighter.box(), list);
     Framing framing{.onScreen = covers(Box::at(0, 0, list.guiSize.x, list.guiSize.y), box)};
     for (const DrawCommand& command : list.gui.commands()) {
         const auto* sprite = std::get_if<SpriteDraw>(&command);
-        if (sprite == nullptr || !drawnBox(*sprite).overlaps(box)) continue;
+        if (sprite == nullptr || !hides(*sprite, box)) continue;
         const std::string_view name = sprite->sprite->name;
         framing.underHud = framing.underHud || name == "sLifeBar1";
         framing.underBanner = framing.underBanner || name == "sWin" || name == "sLose";

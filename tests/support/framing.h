@@ -8,6 +8,10 @@ namespace skyclash::test {
 
 /// The upright box around a sprite's picture as drawn: scaled, turned either way by its angle, and placed.
 Box drawnBox(const SpriteDraw& draw);
+/// The same around a part of the sprite's frame.
+Box drawnBox(const SpriteDraw& draw, const Box& part);
+/// Whether an opaque part of the picture as drawn overlaps the box.
+bool hides(const SpriteDraw& draw, const Box& box);
 bool covers(const Box& outer, const Box& inner);
 /// A box of the room as the GUI layer has it, through the view on screen.
 Box onGui(const Box& inRoom, const DrawList& list);
