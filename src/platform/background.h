@@ -11,7 +11,7 @@ namespace skyclash {
 auto inBackground(auto work) {
     // SDL works out the processor's features on first use, without a lock, and a thread that asks meanwhile
     // sees them half done: the audio decoder, told there is no SSE2, finds no sample converter and rejects a
-    // sound file that is fine. So they are settled here, on the thread that starts the work, before it starts.
+    // sound file that is fine. So they are settled here, by the thread that starts the work, beforehand.
     SDL_HasSSE2();
     return std::async(std::launch::async, [work = std::move(work)] {
         const Shutdown errorText(SDL_TLSCleanup);  // SDL frees this by itself only on threads that it made.
