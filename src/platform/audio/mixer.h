@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio/limiter.h"
+#include "platform/audio/quiet_alsa.h"
 #include "platform/console.h"
 #include "platform/sdl.h"
 
@@ -84,6 +85,7 @@ private:
     void forEachVoiceOf(Sound sound, auto action);
 
     std::filesystem::path folder_;
+    QuietAlsa quietAlsa_;
 
     // These belong to the audio thread while the device is open.
     Limiter limiter_;
