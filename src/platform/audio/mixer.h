@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/audio/limiter.h"
-#include "platform/audio/quiet_alsa.h"
 #include "platform/console.h"
+#include "platform/quiet_libraries.h"
 #include "platform/sdl.h"
 
 namespace skyclash {
