@@ -104,6 +104,7 @@ void endingOf(Camera& camera, const Ending& ending) {
 int main(int argc, char** argv) {
     using namespace skyclash;
     using namespace skyclash::test;
+    settleProcessorFeatures();
     if (argc != 2) {
         std::cerr << "usage: fight_pictures FOLDER\n";
         return 2;

@@ -30,6 +30,7 @@ void play(const Options& options) {
 }  // namespace skyclash
 
 int main(int argc, char* argv[]) {
+    skyclash::settleProcessorFeatures();
     try {
         const auto options = skyclash::parseOptions({argv, static_cast<std::size_t>(argc)}, std::cout);
         if (options) skyclash::play(*options);

@@ -20,6 +20,14 @@ public:
     throw PlatformError(what + ": " + SDL_GetError());
 }
 
+/// SDL works out the processor's features on first use, without a lock, and a thread that asks meanwhile sees
+/// them half done: the audio decoder, told there is no SSE2, finds no sample converter and rejects a sound
+/// file that is fine. So a program settles them first thing in `main`, before anything can start a thread,
+/// SDL's own among them.
+inline void settleProcessorFeatures() {
+    SDL_HasSSE2();
+}
+
 template <auto Release>
 struct Releaser {
     void operator()(auto* object) const { Release(object); }

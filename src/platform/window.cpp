@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/console.h"
 #include "platform/graphics/pictures.h"
 #include "runtime/view.h"
 
@@ -43,7 +42,6 @@ Box letterbox(Vec2 shape, Vec2 space) {
 }
 
 Window::Window(const char* title) {
-    const QuietLibraries quiet;
     openDisplay();
     // Hidden at first, because choosing a renderer can make SDL create the window a second time.
     window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/quiet_libraries.h"
 #include "platform/sdl.h"
 #include "runtime/geometry.h"
 
@@ -34,6 +35,7 @@ public:
     void present();
 
 private:
+    QuietWayland quietWayland_;
     Shutdown video_{[] { SDL_QuitSubSystem(SDL_INIT_VIDEO); }};
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;

@@ -106,7 +106,6 @@ bool Mixer::isPlaying(Sound sound) const {
 }
 
 bool Mixer::openDevice() {
-    const QuietLibraries quiet;
     open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
             Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, stereo, samplesPerBuffer, nullptr, 0) == 0;
     if (!open_) return false;

@@ -12,6 +12,7 @@
 
 #include "platform/audio/limiter.h"
 #include "platform/console.h"
+#include "platform/quiet_libraries.h"
 #include "platform/sdl.h"
 
 namespace skyclash {
@@ -84,6 +85,7 @@ private:
     void forEachVoiceOf(Sound sound, auto action);
 
     std::filesystem::path folder_;
+    QuietAlsa quietAlsa_;
 
     // These belong to the audio thread while the device is open.
     Limiter limiter_;

@@ -2,15 +2,18 @@
 #include "platform/graphics/pictures.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
+#include <memory>
 #include <span>
+#include <string_view>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-
-#include "platform/console.h"
 
 namespace skyclash {
 namespace {
@@ -48,22 +51,48 @@ void unpremultiply(SDL_Surface& surface) {
     }
 }
 
-// The PNG decoder writes its warnings and errors to the error stream by itself, on whichever thread decodes,
-// and they name no file. The game names a damaged file instead, in a line of its own.
-Surface decode(const std::filesystem::path& file) {
-    const QuietLibraries quiet;
-    return Surface(IMG_Load(file.c_str()));
+bool isPng(const std::filesystem::path& file) {
+    constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+    std::array<char, signature.size()> start{};
+    std::ifstream stream(file, std::ios::binary);
+    stream.read(start.data(), start.size());
+    return stream && std::string_view(start.data(), start.size()) == signature;
+}
+
+// The PNG decoder is asked for its reason rather than left to write it on the error stream, which every
+// thread shares and where it would name no file: the game names a damaged file itself, with that reason. A
+// damaged note in the file, which the decoder skips with a warning, costs the picture nothing and is not
+// reported. The texels come as they are stored, with no conversion by the decoder, which is slower at it than
+// SDL.
+Surface decodePng(const std::filesystem::path& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const std::unique_ptr<png_image, decltype(&png_image_free)> freed(&image, png_image_free);
+    const auto fail = [&] {
+        throw PlatformError("cannot load the picture " + file.string() + ": " + image.message);
+    };
+    if (png_image_begin_read_from_file(&image, file.c_str()) == 0) fail();
+    const bool hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    image.format = hasAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    Surface surface(
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height), 0,
+                                       hasAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24));
+    if (!surface) failWithSdlError("cannot make room for the picture " + file.string());
+    if (png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr) == 0) fail();
+    return surface;
 }
 
 }  // namespace
 
 PictureDecoders::PictureDecoders() : decoders_(IMG_Quit) {
     returnLargeBlocksWhenFreed();
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) failWithSdlError("cannot start the PNG decoder");
+    // Now, rather than on a first picture that two threads could decode at once. A kind that cannot start
+    // is named when a picture of that kind fails to load.
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_TIF | IMG_INIT_WEBP);
 }
 
 Surface loadPicture(const std::filesystem::path& file) {
-    Surface surface = decode(file);
+    Surface surface = isPng(file) ? decodePng(file) : Surface(IMG_Load(file.c_str()));
     if (surface) {
         const Uint32 format = isOpaque(*surface) ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32;
         if (surface->format->format != format) {

@@ -31,7 +31,7 @@ private:
     Shutdown decoders_;
 };
 
-/// Reads a picture as 32-bit texels. Throws PlatformError if it is missing or damaged.
+/// Reads a picture as 32-bit texels. Throws PlatformError if it is missing or damaged, with the reason.
 Surface loadPicture(const std::filesystem::path& file);
 
 /// False for SDL's software renderer, which knows only its built-in ways to blend.
