@@ -31,6 +31,8 @@ constexpr double whiffPitch = 3700;
 constexpr double callPitch = 2300;
 constexpr double trackPitch = 400;
 constexpr int tenthOfASecond = sampleRate / 10;
+/// Where the announcer puts every other sound: 8 dB down.
+constexpr double levelUnderCall = 0.4;
 constexpr int bytesPerFrame = 2 * sizeof(float);
 
 /// `frames` of `sample`, which gives each sample from its number, as a mono WAV file. SDL goes by a file's
@@ -230,8 +232,8 @@ TEST_F(Mixing, TheAnnouncerLowersTheOtherEffectsAndTheMusicEachByItsOwnStep) {
     mixer.play(call, 10, Audio::Repeat::Once);
     const std::vector<double> underCall = listen();
     const double callLevel = amplitudeOf(callPitch, underCall);
-    EXPECT_NEAR(amplitudeOf(shotPitch, underCall) / callLevel, 0.4, 0.02) << "8 dB down";
-    EXPECT_NEAR(amplitudeOf(trackPitch, underCall) / callLevel, Mixer::musicLevelUnderCall, 0.02);
+    EXPECT_NEAR(amplitudeOf(shotPitch, underCall) / callLevel, levelUnderCall, 0.02);
+    EXPECT_NEAR(amplitudeOf(trackPitch, underCall) / callLevel, levelUnderCall, 0.02) << "and the music too";
     EXPECT_TRUE(eventually([&] { return !mixer.isPlaying(call); }));
     EXPECT_NEAR(against(shotPitch, trackPitch), 1, 0.05);
 }
@@ -324,8 +326,8 @@ TEST_F(Mixing, TheOtherEffectsStepBackAndForwardWithoutAJolt) {
     ASSERT_NE(start, heard.end());
     const double full = *start;
     constexpr double rounding = 1e-6;
-    const auto under =
-        std::find_if(start, heard.end(), [&](double sample) { return sample <= 0.4 * full + rounding; });
+    const auto under = std::find_if(
+        start, heard.end(), [&](double sample) { return sample <= levelUnderCall * full + rounding; });
     ASSERT_NE(under, heard.end()) << "it never stepped back all the way";
     const auto rises = [](double before, double after) { return after > before + rounding; };
     const auto falls = [](double before, double after) { return after < before - rounding; };
