@@ -69,14 +69,6 @@ constexpr double humLevel = 0.25;
 /// So short that a loop of it turns several times in every buffer that SDL mixes.
 constexpr int humFrames = sampleRate / 100;
 
-/// The largest step from one sample to the next.
-double largestStep(std::span<const double> samples) {
-    double largest = 0;
-    for (std::size_t i = 1; i < samples.size(); ++i)
-        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
-    return largest;
-}
-
 /// How many of the 16-bit levels from -400 to 400 the samples touch.
 int levelsNearSilence(std::span<const double> samples) {
     constexpr int reach = 400;
