@@ -15,9 +15,21 @@
 #include <stdexcept>
 #include <string>
 
+// GCC tells of a sanitizer by a macro, and Clang by a feature.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define SKYCLASH_SANITIZED_ALLOCATOR
-#include <sanitizer/allocator_interface.h>
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define SKYCLASH_SANITIZED_ALLOCATOR
+#endif
+#endif
+
+#ifdef SKYCLASH_SANITIZED_ALLOCATOR
+// The sanitizers' allocators have this, though GCC ships no header for it.
+using AllocationHook = void (*)(const volatile void* block, std::size_t size);
+using ReleaseHook = void (*)(const volatile void* block);
+// NOLINTNEXTLINE(readability-identifier-naming): the sanitizers choose the name.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(AllocationHook onAllocation, ReleaseHook onRelease);
 #endif
 
 namespace skyclash::test {
