@@ -39,8 +39,12 @@ void Voice::mixInto(std::span<float, stereo> out, float stepBackLevel) {
 }
 
 void Voice::Playhead::mixInto(std::span<float, stereo> out, float level) {
+    if (paused && presence == 0) {
+        // Paused into silence, it waits where it is, unless it has been stopped since.
+        if (stopped) samples = {};
+        return;
+    }
     const bool fadesOut = stopped || paused;
-    if (paused && presence == 0) return;
     presence = std::clamp(presence + (fadesOut ? -fadeEachFrame : fadeEachFrame), 0.F, 1.F);
     const float gain = level * presence / fullScale;
     out[0] += gain * static_cast<float>(samples[next]);
