@@ -43,9 +43,39 @@ struct Voicing : testing::Test {
     }
 
     const std::vector<std::int16_t> loud = steady(level);
+    const std::vector<std::int16_t> silence = steady(0);
     Voice voice;
     std::vector<double> heard;
 };
+
+// A burst of blows can hand a voice on several times within a fade, and each sound that it had must fade out.
+TEST_F(Voicing, EverySoundTakenOverFadesOutHoweverOftenTheVoiceChangesHands) {
+    struct Case {
+        int takeovers;
+        int framesBetween;
+    };
+    for (const Case handsOn : {Case{2, 0}, Case{3, 1}, Case{40, 0}, Case{12, 10}}) {
+        voice = {};
+        heard.clear();
+        voice.start(loud, true, true);
+        listen(fadeAndMore);
+        for (int i = 0; i < handsOn.takeovers; ++i) {
+            voice.start(silence, true, true);
+            listen(handsOn.framesBetween);
+        }
+        listen(fadeAndMore);
+        EXPECT_LT(largestStep(heard), smallStep)
+            << handsOn.takeovers << " takeovers, " << handsOn.framesBetween << " frames apart";
+        EXPECT_EQ(heard.back(), 0);
+    }
+}
+
+// Sounds that a voice is handed before it plays a frame of them were never heard, and their fades would only
+// add up into a burst as loud as there were sounds.
+TEST_F(Voicing, SoundsHandedOnBeforeAnyOfThemIsPlayedAddNoFades) {
+    for (int i = 0; i < 40; ++i) voice.start(loud, true, true);
+    EXPECT_LT(mix(1).front(), 2 * level) << "the last sound, and one fade beside it";
+}
 
 TEST_F(Voicing, ASoundPausedToSilenceAndThenStoppedIsOver) {
     voice.start(loud, true, true);

@@ -1,19 +1,17 @@
-// How a voice mixes its sound and the tail of the one before, frame by frame.
+// How a voice mixes its sound and the fades of those before, frame by frame.
 #include "platform/audio/voice.h"
 
 #include <algorithm>
 
 namespace skyclash {
-namespace {
 
-// A sound stopped or paused fades out over 5 ms rather than stopping dead, which would tick; one resumed
-// fades in again. A sound that starts is heard at once, as its own onset is short.
-constexpr float fadeEachFrame = 200.F / Voice::sampleRate;
-
-}  // namespace
-
+// What the voice had fades out beside the newcomer rather than being cut off. Handed on again within that
+// fade, the voice moves the fade on into the tail, which has room for any number of them, so that no sound
+// ever stops dead. The fade of a sound that was never mixed just goes: none of it was heard, so nothing is
+// cut, and in a burst of sounds given at once their fades would only add up into a blare.
 void Voice::start(std::span<const std::int16_t> samples, bool loops, bool stepsBack) {
     if (!playing_.over()) {
+        if (fading_.begun && !fading_.over()) mixAhead(fading_);
         fading_ = playing_;
         fading_.stopped = true;
     }
@@ -36,6 +34,26 @@ void Voice::mixInto(std::span<float, stereo> out, float stepBackLevel) {
     for (Playhead* playhead : {&playing_, &fading_}) {
         if (!playhead->over()) playhead->mixInto(out, playhead->stepsBack ? stepBackLevel : 1);
     }
+    if (tailLength_ > 0) mixTailInto(out, stepBackLevel);
+}
+
+// On the game's thread, and at most a fade's worth of frames, so that the audio thread need only add them.
+void Voice::mixAhead(Playhead sound) {
+    std::size_t frames = 0;
+    for (; !sound.over() && frames < tail_.size(); ++frames) {
+        TailFrame& frame = tail_[(tailStart_ + frames) % tail_.size()];
+        sound.mixInto(sound.stepsBack ? frame.stepsBack : frame.steady, 1);
+    }
+    tailLength_ = std::max(tailLength_, frames);
+}
+
+void Voice::mixTailInto(std::span<float, stereo> out, float stepBackLevel) {
+    TailFrame& frame = tail_[tailStart_];
+    for (std::size_t side = 0; side < stereo; ++side)
+        out[side] += stepBackLevel * frame.stepsBack[side] + frame.steady[side];
+    frame = {};
+    tailStart_ = (tailStart_ + 1) % tail_.size();
+    --tailLength_;
 }
 
 void Voice::Playhead::mixInto(std::span<float, stereo> out, float level) {
@@ -49,6 +67,7 @@ void Voice::Playhead::mixInto(std::span<float, stereo> out, float level) {
     const float gain = level * presence / fullScale;
     out[0] += gain * static_cast<float>(samples[next]);
     out[1] += gain * static_cast<float>(samples[next + 1]);
+    begun = true;
     next += stereo;
     if (next + 1 >= samples.size()) {
         next = 0;

@@ -2,6 +2,8 @@
 // of what the voice played before, fading out beside it. It knows nothing of the device.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -29,12 +31,24 @@ public:
     /// A call that is heard steps every other sound back.
     bool stepsTheRestBack() const { return heard() && !playing_.stepsBack; }
     /// With nothing left on it to play, not even a paused sound or a tail.
-    bool idle() const { return playing_.over() && fading_.over(); }
+    bool idle() const { return playing_.over() && fading_.over() && tailLength_ == 0; }
 
     /// Adds the voice's next frame to `out`, what steps back under a call `stepBackLevel` times.
     void mixInto(std::span<float, stereo> out, float stepBackLevel);
 
 private:
+    /// A sound stopped or paused fades out over 5 ms rather than stopping dead, which would tick; one resumed
+    /// fades in again. A sound that starts is heard at once, as its own onset is short.
+    static constexpr float fadeEachFrame = 200.F / sampleRate;
+
+    /// How many frames a sound goes on for once stopped, at the most: those of a whole fade, counted as they
+    /// are mixed.
+    static constexpr std::size_t longestFade = [] {
+        std::size_t frames = 0;
+        for (float presence = 1; presence > 0; presence = std::max(presence - fadeEachFrame, 0.F)) ++frames;
+        return frames;
+    }();
+
     /// Where one sound has got to, and how present it is: it fades in or out over a few milliseconds as it
     /// is resumed, paused or stopped.
     struct Playhead {
@@ -44,6 +58,7 @@ private:
         bool stepsBack = false;
         bool stopped = false;  ///< It fades out and is then over.
         bool paused = false;   ///< It fades out and then waits where it is.
+        bool begun = false;    ///< Some of it has been mixed, so it must not stop dead.
         float presence = 1;
 
         bool over() const { return samples.empty(); }
@@ -53,8 +68,24 @@ private:
         void mixInto(std::span<float, stereo> out, float level);
     };
 
+    /// One frame of the tail. What steps back under a call is kept apart, as the step can change while the
+    /// tail plays.
+    struct TailFrame {
+        std::array<float, stereo> stepsBack{};
+        std::array<float, stereo> steady{};
+    };
+
+    /// Mixes the rest of the fade of a stopped sound into the tail now.
+    void mixAhead(Playhead sound);
+    void mixTailInto(std::span<float, stereo> out, float stepBackLevel);
+
     Playhead playing_;
-    Playhead fading_;
+    Playhead fading_;  ///< What the voice played before, fading out beside the newcomer.
+    /// What is left to play of the fades of the sounds before that, mixed ahead. It is a ring: it goes on
+    /// from `tailStart_` for `tailLength_` frames, and is clear elsewhere.
+    std::array<TailFrame, longestFade> tail_{};
+    std::size_t tailStart_ = 0;
+    std::size_t tailLength_ = 0;
 };
 
 }  // namespace skyclash
