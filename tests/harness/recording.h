@@ -32,6 +32,14 @@ inline double peakOf(std::span<const double> samples) {
     return peak;
 }
 
+/// The largest step from one sample to the next. A step as large as the level is heard as a tick.
+inline double largestStep(std::span<const double> samples) {
+    double largest = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    return largest;
+}
+
 /// The amplitude of one pitch in the samples.
 inline double amplitudeOf(double hertz, std::span<const double> samples) {
     std::complex<double> sum;

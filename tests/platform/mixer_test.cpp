@@ -3,13 +3,13 @@
 #include "platform/audio/mixer.h"
 
 #include <gmock/gmock.h>
-#include <sys/prctl.h>
 
 #include <random>
 #include <set>
 
 #include "tests/harness/process.h"
 #include "tests/harness/recording.h"
+#include "tests/platform/audio_thread_allocations.h"
 
 namespace skyclash::test {
 namespace {
@@ -31,6 +31,8 @@ constexpr double whiffPitch = 3700;
 constexpr double callPitch = 2300;
 constexpr double trackPitch = 400;
 constexpr int tenthOfASecond = sampleRate / 10;
+/// Where the announcer puts every other sound: 8 dB down.
+constexpr double levelUnderCall = 0.4;
 constexpr int bytesPerFrame = 2 * sizeof(float);
 
 /// `frames` of `sample`, which gives each sample from its number, as a mono WAV file. SDL goes by a file's
@@ -66,58 +68,6 @@ std::string hiss() {
 constexpr double humLevel = 0.25;
 /// So short that a loop of it turns several times in every buffer that SDL mixes.
 constexpr int humFrames = sampleRate / 100;
-
-/// The largest step from one sample to the next.
-double largestStep(std::span<const double> samples) {
-    double largest = 0;
-    for (std::size_t i = 1; i < samples.size(); ++i)
-        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
-    return largest;
-}
-
-/// Counts what SDL and its mixer allocate on SDL's audio thread while it lives.
-class AudioThreadAllocations {
-public:
-    AudioThreadAllocations() {
-        SDL_GetMemoryFunctions(&hooked_.malloc, &hooked_.calloc, &hooked_.realloc, &hooked_.free);
-        SDL_SetMemoryFunctions(counted<&Hooked::malloc>, counted<&Hooked::calloc>, counted<&Hooked::realloc>,
-                               hooked_.free);
-    }
-    ~AudioThreadAllocations() {
-        SDL_SetMemoryFunctions(hooked_.malloc, hooked_.calloc, hooked_.realloc, hooked_.free);
-    }
-    AudioThreadAllocations(const AudioThreadAllocations&) = delete;
-    AudioThreadAllocations& operator=(const AudioThreadAllocations&) = delete;
-
-    static int count() { return hooked_.count; }
-    static void reset() { hooked_.count = 0; }
-
-private:
-    struct Hooked {
-        SDL_malloc_func malloc;
-        SDL_calloc_func calloc;
-        SDL_realloc_func realloc;
-        SDL_free_func free;
-        std::atomic<int> count;
-    };
-
-    /// SDL names the thread on which it mixes a playing device "SDLAudioP" and the device's number.
-    static bool onAudioThread() {
-        std::array<char, 16> name{};
-        prctl(PR_GET_NAME, name.data());
-        return std::string_view(name.data()).starts_with("SDLAudioP");
-    }
-
-    template <auto original>
-    static void* counted(auto... arguments) {
-        if (onAudioThread()) ++hooked_.count;
-        return (hooked_.*original)(arguments...);
-    }
-
-    // SDL's hooks are plain functions, with no data of their own.
-    // NOLINTNEXTLINE(*-avoid-non-const-global-variables)
-    static inline Hooked hooked_;
-};
 
 /// How many of the 16-bit levels from -400 to 400 the samples touch.
 int levelsNearSilence(std::span<const double> samples) {
@@ -230,8 +180,8 @@ TEST_F(Mixing, TheAnnouncerLowersTheOtherEffectsAndTheMusicEachByItsOwnStep) {
     mixer.play(call, 10, Audio::Repeat::Once);
     const std::vector<double> underCall = listen();
     const double callLevel = amplitudeOf(callPitch, underCall);
-    EXPECT_NEAR(amplitudeOf(shotPitch, underCall) / callLevel, 0.4, 0.02) << "8 dB down";
-    EXPECT_NEAR(amplitudeOf(trackPitch, underCall) / callLevel, Mixer::musicLevelUnderCall, 0.02);
+    EXPECT_NEAR(amplitudeOf(shotPitch, underCall) / callLevel, levelUnderCall, 0.02);
+    EXPECT_NEAR(amplitudeOf(trackPitch, underCall) / callLevel, levelUnderCall, 0.02) << "and the music too";
     EXPECT_TRUE(eventually([&] { return !mixer.isPlaying(call); }));
     EXPECT_NEAR(against(shotPitch, trackPitch), 1, 0.05);
 }
@@ -283,18 +233,21 @@ TEST_F(Mixing, AStoppedSoundFadesOutAtOnceAndWithoutATick) {
 
 // An allocation can wait on a lock that the game's thread holds, and the sound would break up.
 TEST_F(Mixing, SteadyPlayAllocatesNothingOnTheAudioThread) {
-    const AudioThreadAllocations allocations;
     Mixer mixer = open();
     mixer.play(track, 1, Audio::Repeat::Loop);
     for (const Sound sound : {shot, whiff, murmur, hum}) mixer.play(sound, 1, Audio::Repeat::Loop);
     mixer.play(call, 10, Audio::Repeat::Loop);
     listen();
-    AudioThreadAllocations::reset();
+
+    const AudioThreadAllocations allocations;
+    const std::size_t countedFrom = recorded();
+    const bool seen = audioThreadRuns();
     listen();
     mixer.stop(whiff);
     mixer.play(shot, 1, Audio::Repeat::Once);
     listen();
-    EXPECT_EQ(AudioThreadAllocations::count(), 0);
+    EXPECT_TRUE(seen && recorded() > countedFrom) << "the audio thread was never seen at work";
+    EXPECT_EQ(allocations.count(), 0);
 }
 
 // SDL's mixer keeps what it is given across a close, and the next device must not call into a mixer that is
@@ -324,8 +277,8 @@ TEST_F(Mixing, TheOtherEffectsStepBackAndForwardWithoutAJolt) {
     ASSERT_NE(start, heard.end());
     const double full = *start;
     constexpr double rounding = 1e-6;
-    const auto under =
-        std::find_if(start, heard.end(), [&](double sample) { return sample <= 0.4 * full + rounding; });
+    const auto under = std::find_if(
+        start, heard.end(), [&](double sample) { return sample <= levelUnderCall * full + rounding; });
     ASSERT_NE(under, heard.end()) << "it never stepped back all the way";
     const auto rises = [](double before, double after) { return after > before + rounding; };
     const auto falls = [](double before, double after) { return after < before - rounding; };

@@ -11,10 +11,9 @@
 namespace skyclash {
 namespace {
 
-constexpr int sampleRate = 44100;
-constexpr int stereo = 2;
+constexpr int sampleRate = Voice::sampleRate;
+constexpr int stereo = Voice::stereo;
 constexpr int samplesPerBuffer = 1024;
-constexpr float fullScale = 32767;  // The kept effects are 16-bit.
 
 // The voices are mixed in floating point, which has room for any sum at full resolution, and the limiter
 // sets the level of the whole once.
@@ -22,10 +21,6 @@ constexpr float masterLevel = 0.8F;
 
 // The music and the effects step back under a call, and forward again, over a fiftieth of a second.
 constexpr float stepBackEachFrame = 50.F / sampleRate;
-
-// A sound stopped or paused fades out over 5 ms rather than stopping dead, which would tick; one resumed
-// fades in again. A sound that starts is heard at once, as its own onset is short.
-constexpr float fadeEachFrame = 200.F / sampleRate;
 
 std::span<float> samplesOf(void* bytes, int size) {
     return {static_cast<float*>(bytes), static_cast<std::size_t>(size) / sizeof(float)};
@@ -72,37 +67,38 @@ void Mixer::play(Sound sound, int priority, Repeat repeat) {
 
 void Mixer::forEachVoiceOf(Sound sound, auto action) {
     const std::scoped_lock turn(turns_);
-    for (Voice& voice : voices_) {
-        if (voice.sound == sound) action(voice.playing);
+    for (Channel& channel : channels_) {
+        if (channel.sound == sound) action(channel.voice);
     }
 }
 
 void Mixer::stop(Sound sound) {
     if (sound == track_) stream_.reset();
-    forEachVoiceOf(sound, [](Playhead& playhead) { playhead.stopped = true; });
+    forEachVoiceOf(sound, [](Voice& voice) { voice.stop(); });
 }
 
 void Mixer::stopAll() {
     stream_.reset();
     const std::scoped_lock turn(turns_);
-    for (Voice& voice : voices_) voice.playing.stopped = true;
+    for (Channel& channel : channels_) channel.voice.stop();
 }
 
 void Mixer::pause(Sound sound) {
     if (sound == track_) Mix_PauseMusic();
-    forEachVoiceOf(sound, [](Playhead& playhead) { playhead.paused = true; });
+    forEachVoiceOf(sound, [](Voice& voice) { voice.pause(); });
 }
 
 void Mixer::resume(Sound sound) {
     if (sound == track_) Mix_ResumeMusic();
-    forEachVoiceOf(sound, [](Playhead& playhead) { playhead.paused = false; });
+    forEachVoiceOf(sound, [](Voice& voice) { voice.resume(); });
 }
 
 bool Mixer::isPlaying(Sound sound) const {
     if (sound == track_ && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0) return true;
     const std::scoped_lock turn(turns_);
-    return std::ranges::any_of(
-        voices_, [sound](const Voice& voice) { return voice.sound == sound && voice.playing.heard(); });
+    return std::ranges::any_of(channels_, [sound](const Channel& channel) {
+        return channel.sound == sound && channel.voice.heard();
+    });
 }
 
 bool Mixer::openDevice() {
@@ -132,33 +128,15 @@ void Mixer::mixEffects(std::span<float> samples) {
     const auto levelUnder = [this](float under) { return 1 - stepBack_ * (1 - under); };
     for (; samples.size() >= stereo; samples = samples.subspan(stereo)) {
         const bool callHeard = std::ranges::any_of(
-            voices_, [](const Voice& voice) { return voice.playing.heard() && !voice.playing.heldBack; });
+            channels_, [](const Channel& channel) { return channel.voice.stepsTheRestBack(); });
         stepBack_ = std::clamp(stepBack_ + (callHeard ? stepBackEachFrame : -stepBackEachFrame), 0.F, 1.F);
         samples[0] *= levelUnder(musicLevelUnderCall);
         samples[1] *= levelUnder(musicLevelUnderCall);
         const float effectLevel = levelUnder(levelUnderCall);
-        for (Voice& voice : voices_) {
-            for (Playhead* playhead : {&voice.playing, &voice.fading}) {
-                if (!playhead->over())
-                    playhead->mixInto(samples.data(), playhead->heldBack ? effectLevel : 1);
-            }
+        for (Channel& channel : channels_) {
+            if (!channel.voice.idle()) channel.voice.mixInto(samples.first<stereo>(), effectLevel);
         }
     }
-}
-
-void Mixer::Playhead::mixInto(float* out, float level) {
-    const bool fadesOut = stopped || paused;
-    if (paused && presence == 0) return;
-    presence = std::clamp(presence + (fadesOut ? -fadeEachFrame : fadeEachFrame), 0.F, 1.F);
-    const float gain = level * presence / fullScale;
-    out[0] += gain * static_cast<float>(samples[next]);
-    out[1] += gain * static_cast<float>(samples[next + 1]);
-    next += stereo;
-    if (next + 1 >= samples.size()) {
-        next = 0;
-        if (!loops) samples = {};
-    }
-    if (stopped && presence == 0) samples = {};
 }
 
 std::filesystem::path Mixer::fileOf(Sound sound) const {
@@ -175,7 +153,8 @@ Mixer::Effects Mixer::decode(std::span<const Sound> catalog) const {
         std::vector<std::int16_t>& kept = effects[sound.name];
         kept.reserve(samples.size());
         for (const float sample : samples) {
-            kept.push_back(static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.F, 1.F) * fullScale)));
+            kept.push_back(
+                static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.F, 1.F) * Voice::fullScale)));
         }
     }
     return effects;
@@ -193,27 +172,22 @@ void Mixer::playEffect(Sound effect, int priority, bool loops) {
     const std::scoped_lock turn(turns_);
     const auto channel = channelFor(priority);
     if (!channel) return;
-    Voice& voice = voices_.at(*channel);
-    // What the voice had fades out beside the newcomer rather than being cut off.
-    if (!voice.playing.over()) {
-        voice.fading = voice.playing;
-        voice.fading.stopped = true;
-    }
-    voice.playing = {.samples = samples, .loops = loops, .heldBack = effect.kind != Sound::Kind::Announcer};
-    voice.sound = effect;
-    voice.priority = priority;
-    voice.order = ++effectsStarted_;
+    Channel& taken = channels_.at(*channel);
+    taken.voice.start(samples, loops, effect.kind != Sound::Kind::Announcer);
+    taken.sound = effect;
+    taken.priority = priority;
+    taken.order = ++effectsStarted_;
 }
 
 // A free voice; failing that, the oldest of the least important, unless even that outranks the newcomer.
 std::optional<int> Mixer::channelFor(int priority) const {
     const auto free =
-        std::ranges::find_if(voices_, [](const Voice& voice) { return !voice.playing.holdsItsVoice(); });
-    if (free != voices_.end()) return static_cast<int>(free - voices_.begin());
+        std::ranges::find_if(channels_, [](const Channel& channel) { return !channel.voice.taken(); });
+    if (free != channels_.end()) return static_cast<int>(free - channels_.begin());
     const auto* weakest = std::ranges::min_element(
-        voices_, {}, [](const Voice& voice) { return std::tuple(voice.priority, voice.order); });
+        channels_, {}, [](const Channel& channel) { return std::tuple(channel.priority, channel.order); });
     if (weakest->priority > priority) return std::nullopt;
-    return static_cast<int>(weakest - voices_.begin());
+    return static_cast<int>(weakest - channels_.begin());
 }
 
 }  // namespace skyclash

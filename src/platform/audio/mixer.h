@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio/limiter.h"
+#include "platform/audio/voice.h"
 #include "platform/console.h"
 #include "platform/quiet_libraries.h"
 #include "platform/sdl.h"
@@ -44,32 +45,12 @@ private:
     /// them straight from here.
     using Effects = std::map<std::string_view, std::vector<std::int16_t>>;
 
-    /// Where one sound has got to on a voice, and how present it is: it fades in or out over a few
-    /// milliseconds as it is resumed, paused or stopped.
-    struct Playhead {
-        std::span<const std::int16_t> samples;  ///< Empty once the sound is over.
-        std::size_t next = 0;                   ///< The next sample, left of a pair.
-        bool loops = false;
-        bool heldBack = false;  ///< Stepped back under a call.
-        bool stopped = false;   ///< It fades out and is then over.
-        bool paused = false;    ///< It fades out and then waits where it is.
-        float presence = 1;
-
-        bool over() const { return samples.empty(); }
-        /// Taking a voice and being heard, as far as the game is concerned.
-        bool holdsItsVoice() const { return !over() && !stopped; }
-        bool heard() const { return holdsItsVoice() && !paused; }
-        /// Adds this frame of the sound to the pair at `out`, `level` times, and moves on.
-        void mixInto(float* out, float level);
-    };
-
-    /// A channel of the mixer: what it was last given, and the tail of what it had before, fading out.
-    struct Voice {
+    /// A voice, and what the mixer needs to know of the sound that it was last given.
+    struct Channel {
         Sound sound;
         int priority = 0;
         std::uint64_t order = 0;
-        Playhead playing;
-        Playhead fading;
+        Voice voice;
     };
 
     bool openDevice();
@@ -93,7 +74,7 @@ private:
 
     // The game's thread and the audio thread take turns at these.
     mutable std::mutex turns_;
-    std::array<Voice, voiceCount> voices_;
+    std::array<Channel, voiceCount> channels_;
 
     // And these belong to the game's thread.
     bool open_ = false;
