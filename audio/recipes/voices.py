@@ -28,7 +28,6 @@ def call(seconds, text, delivery, *backing):
     ])
 
 
-ROUND = "r 65 108, aw 325 140 156 148, n 80 130, d 60 112"
 PLAYER = "p 60, l 60 128, ey 160 152 156, er 120 134"
 # The i of "wins" is a short vowel: drawn out after a slow w, or before a long n, it makes "wounds" of it.
 WINS = "pau 90, w 70 130, ih 130 164 172 150, n 110 120 100, z 160"
@@ -36,8 +35,12 @@ CRY = "hh 70, aa 760 215 285 305 312 300 306 280 225"
 
 RECIPES = {
     # A round call is over within the intro at 60 frames a second.
-    "soundRoundOne": call(1.55, "Round one!", f"{ROUND}, w 170 116, ah 160 158 164 146, n 230 128 104 92"),
-    "soundRoundTwo": call(1.55, "Round two!", f"{ROUND}, t 150, uw 380 168 176 150 112 90"),
+    # The r of "round" is a consonant: drawn out, or pitched low under its vowel, it is heard as the er of
+    # "around", and before "two" most of all.
+    "soundRoundOne": call(1.55, "Round one!",
+        "r 65 140, aw 280 140 156 148, n 110 130, d 70 112, w 170 126, ah 160 164 170 152, n 230 140 118 100"),
+    "soundRoundTwo": call(1.55, "Round two!",
+        "r 45 160, aw 300 160 156 148, n 100 130, d 30 112, t 110, uw 420 168 176 150 112 90"),
     "soundFinalRound": call(1.58, "Final round!",
         "f 90, ay 220 146 168, n 60 160, ax 50 146, l 90 128, "
         "r 110 118, aw 380 160 170 142 112, n 130 94, d 70 86"),
