@@ -26,7 +26,10 @@ std::string announcementOf(RoomId room) {
 }  // namespace
 
 Environment confinedTo(const VirtualDisplay& display) {
-    return {{"DISPLAY", display.name()}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}};
+    return {{"DISPLAY", display.name()},
+            {"SDL_VIDEODRIVER", "x11"},
+            {"SDL_AUDIODRIVER", "dummy"},
+            {"DBUS_SESSION_BUS_ADDRESS", noSessionBus}};
 }
 
 RealGame::RealGame(const VirtualDisplay& display, const Launch& launch)

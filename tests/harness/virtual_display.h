@@ -6,6 +6,11 @@
 
 namespace skyclash::test {
 
+/// A session bus that is not there, for a program on a virtual display, which has none. Without one, the bus
+/// library starts one by forking the program, and under the address sanitizer that child hangs for good
+/// whenever another thread held the sanitizer's allocator as it forked.
+inline constexpr const char* noSessionBus = "unix:path=/dev/null/no-session-bus";
+
 class VirtualDisplay {
 public:
     VirtualDisplay();

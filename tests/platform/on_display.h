@@ -16,6 +16,7 @@ public:
         SDL_setenv("SDL_VIDEODRIVER", "x11", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         SDL_setenv("SDL_RENDER_DRIVER", renderer, 1);
+        SDL_setenv("DBUS_SESSION_BUS_ADDRESS", noSessionBus, 1);
     }
 
 private:
