@@ -14,6 +14,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 // GCC tells of a sanitizer by a macro, and Clang by a feature.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -71,6 +72,32 @@ void installHooks() {
 void installHooks() {}
 #endif
 
+/// Where a trial allocation is kept, so that the compiler cannot see that nothing uses it and leave it out.
+// NOLINTNEXTLINE(*-avoid-non-const-global-variables)
+void* volatile kept = nullptr;
+
+/// Makes an allocation `how` on a thread named as the audio thread is, and says whether it was counted.
+/// A counter that stopped counting would otherwise pass every test of what it counts.
+bool counts(void* (*how)(), void (*release)(void*)) {
+    counted = 0;
+    armed = true;
+    std::thread([how] {
+        ::prctl(PR_SET_NAME, "SDLAudioP-trial");
+        kept = how();
+    }).join();
+    armed = false;
+    release(kept);
+    return counted > 0;
+}
+
+void checkItCounts() {
+    const bool countsNew = counts([]() -> void* { return new char[40]; },
+                                  [](void* block) { delete[] static_cast<char*>(block); });
+    if (!countsNew) throw std::runtime_error("the counter missed an allocation through new");
+    const bool countsMalloc = counts([] { return std::malloc(40); }, [](void* block) { std::free(block); });
+    if (!countsMalloc) throw std::runtime_error("the counter missed an allocation through malloc");
+}
+
 }  // namespace
 
 bool audioThreadRuns() {
@@ -84,6 +111,7 @@ bool audioThreadRuns() {
 
 AudioThreadAllocations::AudioThreadAllocations() {
     installHooks();
+    checkItCounts();
     counted = 0;
     armed = true;
 }

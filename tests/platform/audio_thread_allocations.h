@@ -13,7 +13,9 @@ inline bool namesTheAudioThread(std::string_view name) {
 /// Whether a thread of this process is named so now, as the system lists them.
 bool audioThreadRuns();
 
-/// Counts the allocations made on the audio thread while it lives. One at a time.
+/// Counts the allocations made on the audio thread while it lives. One at a time. It first makes sure that it
+/// counts them: it throws when an allocation through new, or one through malloc, on a thread named as the
+/// audio thread is, goes uncounted.
 class AudioThreadAllocations {
 public:
     AudioThreadAllocations();
