@@ -168,7 +168,7 @@ TEST_F(Mixing, KeepsEveryLevelOfAQuietSound) {
     EXPECT_GT(levelsNearSilence(listen()), 700) << "of 801";
 }
 
-TEST_F(Mixing, TheAnnouncerLowersTheOtherEffectsAndTheMusicEachByItsOwnStep) {
+TEST_F(Mixing, TheAnnouncerLowersTheOtherEffectsAndTheMusicAlikeBy8Decibels) {
     Mixer mixer = open();
     mixer.play(track, 1, Audio::Repeat::Loop);
     mixer.play(shot, 1, Audio::Repeat::Loop);
