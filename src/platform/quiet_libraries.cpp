@@ -68,7 +68,7 @@ WaylandMessages::WaylandMessages() {
     setWaylandHandler(library_, ignoreWayland);
 }
 
-void WaylandMessages::displayFound() const {
+void WaylandMessages::displayFound() {
     setWaylandHandler(library_, writeWayland);
 }
 

@@ -51,7 +51,7 @@ public:
     WaylandMessages();
 
     /// SDL has settled on a display: every message after this is written.
-    void displayFound() const;
+    void displayFound();
 
 private:
     SystemLibrary library_{"libwayland-client.so.0"};

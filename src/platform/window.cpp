@@ -20,7 +20,7 @@ bool fellBackOnNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked);
 }
 
-void openDisplay(const WaylandMessages& wayland) {
+void openDisplay(WaylandMessages& wayland) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
