@@ -7,6 +7,15 @@
 
 namespace skyclash {
 
+void writeErrors(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;  // Nowhere to write to: the text is lost, as it would be on the stream.
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
 void Console::write(std::string_view message) {
     if (verbose_) out_ << message << std::endl;
 }
@@ -27,13 +36,7 @@ std::streamsize Terminal::Lines::xsputn(const char* text, std::streamsize size) 
 }
 
 int Terminal::Lines::sync() {
-    std::string_view left = line_;
-    while (!left.empty()) {
-        const ssize_t written = ::write(STDERR_FILENO, left.data(), left.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) break;  // Nowhere to write to: the line is lost, as it would be on the stream.
-        left.remove_prefix(static_cast<std::size_t>(written));
-    }
+    writeErrors(line_);
     line_.clear();
     return 0;
 }

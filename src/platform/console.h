@@ -22,6 +22,10 @@ private:
     bool verbose_;
 };
 
+/// Writes the text to the standard error stream in a single write, whatever is left of it after a write that
+/// is cut short aside, so that it never comes apart among another thread's lines.
+void writeErrors(std::string_view text);
+
 /// The standard error stream, which the libraries and every thread share, a line at a time: each line of the
 /// game's goes out in one piece, so that it never comes apart among another thread's.
 class Terminal {

@@ -1,9 +1,14 @@
-// Gives the system libraries that chatter a handler for their messages that drops them.
+// Gives the system libraries that chatter a handler for their messages that drops them, and Wayland, once the
+// display is found, one that writes them.
 #include "platform/quiet_libraries.h"
 
 #include <dlfcn.h>
 
 #include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "platform/console.h"
 
 namespace skyclash {
 namespace {
@@ -21,6 +26,22 @@ using WaylandHandler = void(const char* format, va_list arguments);
 using SetWaylandHandler = void(WaylandHandler* handler);
 
 void ignoreWayland(const char* /*format*/, va_list /*arguments*/) {}
+
+// The library's own writes the message as it is formatted, ending in its own newline.
+void writeWayland(const char* format, va_list arguments) {
+    va_list again;
+    va_copy(again, arguments);
+    const int size = std::vsnprintf(nullptr, 0, format, arguments);
+    if (size > 0) {
+        std::string message(static_cast<std::size_t>(size), '\0');
+        if (std::vsnprintf(message.data(), message.size() + 1, format, again) == size) writeErrors(message);
+    }
+    va_end(again);
+}
+
+void setWaylandHandler(const SystemLibrary& library, WaylandHandler* handler) {
+    if (auto* setHandler = library.find<SetWaylandHandler>("wl_log_set_handler_client")) setHandler(handler);
+}
 
 }  // namespace
 
@@ -43,10 +64,12 @@ QuietAlsa::~QuietAlsa() {
     if (auto* setHandler = library_.find<SetAlsaHandler>("snd_lib_error_set_handler")) setHandler(nullptr);
 }
 
-QuietWayland::QuietWayland() {
-    if (auto* setHandler = library_.find<SetWaylandHandler>("wl_log_set_handler_client")) {
-        setHandler(ignoreWayland);
-    }
+WaylandMessages::WaylandMessages() {
+    setWaylandHandler(library_, ignoreWayland);
+}
+
+void WaylandMessages::displayFound() {
+    setWaylandHandler(library_, writeWayland);
 }
 
 }  // namespace skyclash

@@ -1,4 +1,5 @@
-// Keeps the chatter of the system libraries that SDL loads off the error stream, by each library's own means.
+// Keeps the chatter of the system libraries that SDL loads off the error stream, by each library's own means,
+// and lets Wayland's through once SDL has found its display.
 #pragma once
 
 namespace skyclash {
@@ -40,12 +41,17 @@ private:
     SystemLibrary library_{"libasound.so.2"};
 };
 
-/// SDL looks for a Wayland display before it settles on another, and the Wayland library, finding none, says
-/// so on the error stream. While this lives, it is given a handler for its messages that drops them, and
-/// keeps it: the library cannot be given its own back.
-class QuietWayland {
+/// The Wayland library's messages, which it writes on the error stream. SDL looks for a Wayland display
+/// before it settles on another, and the library, finding none, says so there: from the making of this until
+/// `displayFound`, they are dropped. From then on each is written whole, in one write, as the library's own
+/// handler writes it, which cannot be given back: where the window is on Wayland, a compositor that ends the
+/// game gives its reason only in one of them.
+class WaylandMessages {
 public:
-    QuietWayland();
+    WaylandMessages();
+
+    /// SDL has settled on a display: every message after this is written.
+    void displayFound();
 
 private:
     SystemLibrary library_{"libwayland-client.so.0"};

@@ -20,12 +20,14 @@ bool fellBackOnNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked);
 }
 
-void openDisplay() {
+void openDisplay(WaylandMessages& wayland) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failWithSdlError("cannot open the display");
+    // The search is over: what the Wayland library says from here on is of the display that the game uses.
+    wayland.displayFound();
     if (fellBackOnNoDisplay()) {
         throw PlatformError("cannot open the display: check DISPLAY or WAYLAND_DISPLAY");
     }
@@ -42,7 +44,7 @@ Box letterbox(Vec2 shape, Vec2 space) {
 }
 
 Window::Window(const char* title) {
-    openDisplay();
+    openDisplay(waylandMessages_);
     // Hidden at first, because choosing a renderer can make SDL create the window a second time.
     window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(portSize.x), static_cast<int>(portSize.y),

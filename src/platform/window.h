@@ -35,7 +35,7 @@ public:
     void present();
 
 private:
-    QuietWayland quietWayland_;
+    WaylandMessages waylandMessages_;
     Shutdown video_{[] { SDL_QuitSubSystem(SDL_INIT_VIDEO); }};
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;

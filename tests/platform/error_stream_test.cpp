@@ -1,11 +1,15 @@
 // The error stream, which every thread and library shares: nothing that another thread writes there is lost,
-// the libraries keep their chatter off it by their own means, and the game names a damaged picture itself.
+// the libraries keep their chatter off it by their own means, but for Wayland's once the window is open, and
+// the game names a damaged picture itself.
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <cstring>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -14,6 +18,7 @@
 #include "platform/background.h"
 #include "platform/console.h"
 #include "platform/graphics/atlases.h"
+#include "platform/quiet_libraries.h"
 #include "platform/window.h"
 #include "tests/platform/on_display.h"
 
@@ -194,6 +199,66 @@ TEST(ErrorStream, AnotherThreadsLinesAllReachItWhilePicturesDecodeAndTheWindowAn
 
     EXPECT_TRUE(errors.text() == written) << lostAndForeign(written, errors.text());
     EXPECT_THAT(terminal.str(), HasSubstr("no audio device"));
+}
+
+/// A compositor's socket, where a client that connects can be sent an error on its display and be cut off, as
+/// a compositor ends the connection of a client that broke the protocol.
+class FailingCompositor {
+public:
+    FailingCompositor() : listening_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string path = folder_ / "wayland-0";
+        std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the socket API takes any address so.
+        const auto* any = reinterpret_cast<const sockaddr*>(&address);
+        if (::bind(listening_, any, sizeof(address)) != 0 || ::listen(listening_, 1) != 0) {
+            throw std::runtime_error("cannot listen on " + path);
+        }
+    }
+    FailingCompositor(const FailingCompositor&) = delete;
+    FailingCompositor& operator=(const FailingCompositor&) = delete;
+    ~FailingCompositor() { ::close(listening_); }
+
+    std::string socket() const { return folder_ / "wayland-0"; }
+
+    /// Takes the client that connected, and sends it the error: on the display, object 1, event 0, whose
+    /// arguments are the object at fault, the code, and the words, each in the machine's own byte order.
+    void fail(std::uint32_t code, const std::string& words) const {
+        std::vector<std::uint32_t> event{1, 0, 1, code, static_cast<std::uint32_t>(words.size() + 1)};
+        const std::size_t wordsAt = event.size();
+        event.resize(wordsAt + (words.size() + 4) / 4);
+        std::memcpy(&event[wordsAt], words.data(), words.size());
+        event[1] = static_cast<std::uint32_t>(event.size() * 4) << 16;
+        const int client = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
+        ASSERT_GE(client, 0);
+        EXPECT_EQ(::write(client, event.data(), event.size() * 4), std::ssize(event) * 4);
+        ::close(client);
+    }
+
+private:
+    ScratchFolder folder_;
+    int listening_;
+};
+
+// Where the window is on Wayland, a compositor that ends the game gives its reason only in the library's
+// line, which may be long.
+TEST(ErrorStream, OnceTheWindowIsOpenTheWaylandLibrarysLinesReachItWhole) {
+    const OnDisplay display;
+    const Window window("test");
+    const FailingCompositor compositor;
+    std::string words = "xdg_surface@12 was given a buffer before its first configure";
+    while (words.size() < 3000) words += ", and again";
+
+    const CapturedErrors errors;
+    // The same library as the window's, which holds it loaded with the handler that the window gave it.
+    const SystemLibrary wayland("libwayland-client.so.0");
+    void* connection = wayland.find<void*(const char*)>("wl_display_connect")(compositor.socket().c_str());
+    ASSERT_NE(connection, nullptr);
+    compositor.fail(1, words);
+    EXPECT_EQ(wayland.find<int(void*)>("wl_display_roundtrip")(connection), -1);
+    wayland.find<void(void*)>("wl_display_disconnect")(connection);
+    EXPECT_EQ(errors.text(), "wl_display@1: error 1: " + words + "\n");
 }
 
 TEST(ErrorStream, TheGamesOwnLinesGoOutWholeAmongAnotherThreads) {
