@@ -189,11 +189,15 @@ TEST(Pictures, EveryKindOfPngReadsToTheValuesWrittenAsSdlImageReadsIt) {
         const std::filesystem::path file = folder / (std::string(kind.name) + ".png");
         write(file, kind);
         const int tolerance = kind.depth == 16 ? 1 : 0;
-        EXPECT_EQ(misread(kind, loadPicture(file).get(), tolerance), "");
         EXPECT_EQ(misread(kind, Surface(IMG_Load(file.c_str())).get(), tolerance), "") << "by SDL_image";
-        const bool opaque =
-            kind.type != rgba && kind.type != PNG_COLOR_TYPE_GRAY_ALPHA && !kind.transparentEntries;
-        EXPECT_EQ(loadPremultiplied(file, true).alpha == Alpha::Opaque, opaque);
+        try {
+            EXPECT_EQ(misread(kind, loadPicture(file).get(), tolerance), "");
+            const bool opaque =
+                kind.type != rgba && kind.type != PNG_COLOR_TYPE_GRAY_ALPHA && !kind.transparentEntries;
+            EXPECT_EQ(loadPremultiplied(file, true).alpha == Alpha::Opaque, opaque);
+        } catch (const PlatformError& error) {
+            ADD_FAILURE() << error.what();
+        }
     }
 }
 
