@@ -6,10 +6,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -59,26 +64,93 @@ bool isPng(const std::filesystem::path& file) {
     return stream && std::string_view(start.data(), start.size()) == signature;
 }
 
+/// libpng's reader of one picture, and its reason when it stops.
+struct PngReading {
+    PngReading()
+        : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, this, stop, ignore)),
+          info(png != nullptr ? png_create_info_struct(png) : nullptr) {}
+    PngReading(const PngReading&) = delete;
+    PngReading& operator=(const PngReading&) = delete;
+    ~PngReading() { png_destroy_read_struct(&png, &info, nullptr); }
+
+    // libpng's handlers must not return: an error handler that does is followed by libpng's own, which
+    // writes.
+    [[noreturn]] static void stop(png_structp png, png_const_charp message) {
+        auto& reading = *static_cast<PngReading*>(png_get_error_ptr(png));
+        const std::string_view text = message != nullptr ? message : "damaged";
+        const std::size_t length = std::min(text.size(), reading.reason.size() - 1);
+        std::copy_n(text.begin(), length, reading.reason.begin());
+        reading.reason.at(length) = '\0';
+        png_longjmp(png, 1);
+    }
+    static void ignore(png_structp /*png*/, png_const_charp /*message*/) {}
+
+    std::array<char, 256> reason{};
+    bool alpha = false;
+    png_structp png;
+    png_infop info;
+};
+
+// libpng stops at an error by a long jump back to the setjmp of one of these two, which skips every frame
+// in between without running a destructor: those frames hold nothing that has one.
+
+/// Reads the header, and asks for 8-bit RGB or RGBA rows, converted as SDL_image converts them.
+bool readHeader(PngReading& reading, std::FILE* file) noexcept {
+    if (setjmp(png_jmpbuf(reading.png)) != 0) return false;
+    png_init_io(reading.png, file);
+    png_read_info(reading.png, reading.info);
+    const bool transparentColour = png_get_valid(reading.png, reading.info, PNG_INFO_tRNS) != 0;
+    reading.alpha =
+        (png_get_color_type(reading.png, reading.info) & PNG_COLOR_MASK_ALPHA) != 0 || transparentColour;
+    png_set_strip_16(reading.png);
+    png_set_packing(reading.png);
+    png_set_expand_gray_1_2_4_to_8(reading.png);
+    png_set_palette_to_rgb(reading.png);
+    if (transparentColour) png_set_tRNS_to_alpha(reading.png);
+    png_set_gray_to_rgb(reading.png);
+    png_set_interlace_handling(reading.png);
+    png_read_update_info(reading.png, reading.info);
+    return true;
+}
+
+bool readRows(PngReading& reading, png_bytepp rows) noexcept {
+    if (setjmp(png_jmpbuf(reading.png)) != 0) return false;
+    png_read_image(reading.png, rows);
+    return true;
+}
+
 // The PNG decoder is asked for its reason rather than left to write it on the error stream, which every
 // thread shares and where it would name no file: the game names a damaged file itself, with that reason. A
 // damaged note in the file, which the decoder skips with a warning, costs the picture nothing and is not
-// reported. The texels come as they are stored, with no conversion by the decoder, which is slower at it than
-// SDL.
+// reported. The rows are read straight into the surface, converted as SDL_image converts them: 16 bits cut
+// to 8, fewer unpacked, a palette or grey made RGB, a transparent colour made alpha, and no gamma applied,
+// whatever gamma the file names. A picture with neither alpha nor a transparent colour is opaque.
 Surface decodePng(const std::filesystem::path& file) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    const std::unique_ptr<png_image, decltype(&png_image_free)> freed(&image, png_image_free);
-    const auto fail = [&] {
-        throw PlatformError("cannot load the picture " + file.string() + ": " + image.message);
+    const auto fail = [&](std::string_view reason) {
+        throw PlatformError("cannot load the picture " + file.string() + ": " + std::string(reason));
     };
-    if (png_image_begin_read_from_file(&image, file.c_str()) == 0) fail();
-    const bool hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    image.format = hasAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"),
+                                                                    std::fclose);
+    if (!stream) fail(std::generic_category().message(errno));
+    PngReading reading;
+    if (reading.info == nullptr) fail("libpng cannot start");
+    if (!readHeader(reading, stream.get())) fail(reading.reason.data());
+
     Surface surface(
-        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height), 0,
-                                       hasAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24));
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(png_get_image_width(reading.png, reading.info)),
+                                       static_cast<int>(png_get_image_height(reading.png, reading.info)), 0,
+                                       reading.alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24));
     if (!surface) failWithSdlError("cannot make room for the picture " + file.string());
-    if (png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr) == 0) fail();
+    if (png_get_bit_depth(reading.png, reading.info) != 8 ||
+        png_get_channels(reading.png, reading.info) != surface->format->BytesPerPixel ||
+        png_get_rowbytes(reading.png, reading.info) > static_cast<std::size_t>(surface->pitch)) {
+        fail("its rows would not come as 8-bit RGB or RGBA");
+    }
+    std::vector<png_bytep> rows(static_cast<std::size_t>(surface->h));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        rows[row] = static_cast<png_bytep>(surface->pixels) + (row * surface->pitch);
+    }
+    if (!readRows(reading, rows.data())) fail(reading.reason.data());
     return surface;
 }
 
