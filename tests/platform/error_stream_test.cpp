@@ -79,10 +79,12 @@ public:
         return lines;
     }
 
-    /// Runs `work`, and makes sure that the writer wrote all the while.
+    /// Runs `work` again and again until the writer has written a few lines meanwhile: on a busy machine a
+    /// quick piece of work can be over before the writer is given its turn.
     void during(const char* what, auto work) const {
+        constexpr int mostTimes = 100;
         const int before = written();
-        work();
+        for (int times = 0; times < mostTimes && written() - before <= 10; ++times) work();
         EXPECT_GT(written() - before, 10) << "too quick to tell: " << what;
     }
 
